@@ -1,5 +1,8 @@
 #include "model/tlcalendar.h"
 #include "schedulefixture.h"
+#include "testsupport/tleditcheck.h"
+#include "testsupport/tleditjudges.h"
+#include "testsupport/tleditroutes.h"
 
 #include <QtTest>
 
@@ -26,6 +29,10 @@ private slots:
     void shiftedGapsStayInThePlan();
     void completedPartLeavesGapsOut_data();
     void completedPartLeavesGapsOut();
+    void splitKeepsWorkingTime_data();
+    void splitKeepsWorkingTime();
+    void splitMovesSuccessorByLinkSettings_data();
+    void splitMovesSuccessorByLinkSettings();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -312,6 +319,120 @@ void TestSplitBars::completedPartLeavesGapsOut()
     QCOMPARE(t->FirstWidth, x);
     TLTaskInfo::updateOneTaskFirstWidth(&doc, t);
     QCOMPARE(t->FirstWidth, x);
+}
+
+void TestSplitBars::splitKeepsWorkingTime_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("finish");
+    QTest::addColumn<QTime>("press");
+    QTest::addColumn<int>("days"); // dragged right by whole task days
+    QTest::addColumn<int>("durationUnit");
+    const int hours = TLTaskInfo::Hour;
+    const int days = TLTaskInfo::Day;
+    const int minutes = TLTaskInfo::Minute;
+    const QDate mon(2024, 1, 8);
+    // Saturday 13 January works 08:00-17:00, with no break.
+    const QDate fri(2024, 1, 12);
+    QTest::newRow("a one-hour task") << days << mon << QTime(8, 0) << QTime(9, 0) << QTime(8, 25) << 3 << hours;
+    QTest::newRow("a one-hour task at minutes")
+        << minutes << mon << QTime(8, 10, 30) << QTime(9, 10, 30) << QTime(8, 41) << 1 << hours;
+    QTest::newRow("pressed in the midday break")
+        << days << mon << QTime(8, 0) << QTime(17, 0) << QTime(12, 30) << 2 << hours;
+    QTest::newRow("the rest after a night")
+        << days << mon << QTime(8, 0) << QTime(17, 0) << QTime(10, 50) << 2 << hours;
+    QTest::newRow("the rest over the midday break at minutes")
+        << minutes << mon << QTime(8, 0) << QTime(17, 0) << QTime(10, 50, 7) << 1 << hours;
+    QTest::newRow("the rest on a Saturday of other hours")
+        << days << fri << QTime(8, 0) << QTime(17, 0) << QTime(11, 0) << 1 << days;
+}
+
+// Split Task on the default working day (08:00-12:00, 13:00-17:00), pressed on the bar and
+// dragged right: the gap opens inside the bar, the task keeps its start, and the work after
+// the gap is the work that lay after the press, to the second, with the break left out (a
+// date an exception works other hours of keeps the day's break, as a duration counts it).
+void TestSplitBars::splitKeepsWorkingTime()
+{
+    QFETCH(int, unit);
+    QFETCH(QDate, date);
+    QFETCH(QTime, start);
+    QFETCH(QTime, finish);
+    QFETCH(QTime, press);
+    QFETCH(int, days);
+    QFETCH(int, durationUnit);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    auto *saturday = new TLCalendar;
+    saturday->CdStartDate = saturday->CdFinishDate = QDate(2024, 1, 13);
+    saturday->CdIsException = true;
+    saturday->CdIsWork = true;
+    saturday->m_dayTimes.append(new TLDayTime(8 * 3600, 17 * 3600));
+    doc.m_calendars.append(saturday);
+    doc.calendarsChanged();
+    const auto taskAt = [&doc, &date](const QTime &clock) {
+        return TLTaskInfo::secsHourTransDay(&doc, unsigned(QDateTime(date, clock).toSecsSinceEpoch()));
+    };
+    TLTaskInfo *t = addTask(doc, 1, taskAt(start), taskAt(finish));
+    t->DurationUnits = unsigned(durationUnit);
+    t->DurationSecs = TLTaskInfo::durationSecs(&doc, t->Start, t->Finish, t->DurationUnits);
+    // The axis reaches well past the drag.
+    addTask(doc, 2, day(1), day(1) + 3600);
+    addTask(doc, 3, day(20), day(20) + 3600);
+    TLEditCheck::setScale(doc, unit);
+    TLEditRoutes::layBars(&doc);
+    const TLWorkClock clock(doc);
+    const unsigned int wasStart = t->Start;
+    const unsigned int wasFinish = t->Finish;
+    const unsigned int at = taskAt(press);
+    QVERIFY(TLEditRoutes::split(&doc, t, at, at + unsigned(days) * 86400) & TLChange::Dates);
+    QCOMPARE(t->SplitPointList.size(), 2);
+    const unsigned int open = t->SplitPointList.at(0);
+    const unsigned int close = t->SplitPointList.at(1);
+    QCOMPARE(text(t->Start), text(wasStart));
+    QVERIFY2(open > wasStart && open < wasFinish, qPrintable(text(open)));
+    QVERIFY2(close < t->Finish, qPrintable(text(t->Finish)));
+    const double after = clock.work(close, t->Finish);
+    const double was = clock.work(open, wasFinish);
+    QVERIFY2(qAbs(after - was) <= 1.0,
+        qPrintable(QStringLiteral("%1 s of work after the gap, %2 s before").arg(after).arg(was)));
+}
+
+void TestSplitBars::splitMovesSuccessorByLinkSettings_data()
+{
+    QTest::addColumn<bool>("keep"); // "Keep the time interval between linked tasks unchanged"
+    QTest::addColumn<bool>("delay"); // "Move the task and don't change the delay time"
+    QTest::addColumn<unsigned int>("expected"); // B's start
+    QTest::newRow("neither") << false << false << day(12);
+    QTest::newRow("keep") << true << false << day(15);
+    QTest::newRow("delay") << false << true << day(12);
+    QTest::newRow("both") << true << true << day(15);
+}
+
+// A (Monday 8 and Tuesday 9) -> B (Friday 12, two working days after A), the chart at days:
+// Split Task on A opens a day's gap, and A ends a day later. B keeps its two days after A's
+// new finish when the interval is kept, else stays where it is, clear of A.
+void TestSplitBars::splitMovesSuccessorByLinkSettings()
+{
+    QFETCH(bool, keep);
+    QFETCH(bool, delay);
+    QFETCH(unsigned int, expected);
+    const LinkSettings settings(keep, delay);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *b = addTask(doc, 2, day(12), day(13));
+    link(a, b);
+    addTask(doc, 3, day(1), day(2));
+    addTask(doc, 4, day(25), day(26));
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(text(b->Start), text(day(12)));
+    QVERIFY(TLEditRoutes::split(&doc, a, day(8, 12), day(9, 12)) & TLChange::Dates);
+    QCOMPARE(a->SplitPointList.size(), 2);
+    QCOMPARE(text(a->Finish), text(day(11)));
+    QCOMPARE(text(b->Start), text(expected));
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)

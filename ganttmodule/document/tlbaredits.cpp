@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // A stretch closer than this to the old finish is a slip of the hand.
@@ -22,15 +23,21 @@ const unsigned int stretchTolerance = 30;
 // snaps the gaps.
 const unsigned int quarterDay = 21600;
 
-// Sets a split task's finish so that its span less its gaps is `workingSecs`; false, changing
-// nothing, when that work would end before its last gap closes.
-bool keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int workingSecs)
+// Lays a split task's finish after its gap: the work after the gap is the work that lay
+// after the gap's start when the task ended at `pressFinish`, to the second, the midday break
+// and the days off left out. A walk of the duration in its unit would end on a clock minute.
+// False, changing nothing, when no work is left after the gap.
+bool keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int pressFinish)
 {
-    // The gap is snapped to half days of working time on its own: the finish is laid after it
-    // so that the parts of the bar hold the working time the task had.
-    const double value = TLTaskInfo::getDurationValue(doc, workingSecs, int(task->DurationUnits));
-    const unsigned int finish = task->finishAroundGaps(doc, task->Start, value, task->DurationUnits);
-    if (workingSecs == 0 || finish <= task->getmaxpoint())
+    const unsigned int open = task->SplitPointList.at(0);
+    const unsigned int close = task->SplitPointList.at(1);
+    if (pressFinish <= open || close <= open)
+        return false;
+    // Months, quarters and years count elapsed time.
+    const unsigned int finish = task->DurationUnits <= TLTaskInfo::Month
+        ? unsigned(qMin<qint64>(qint64(close) + (qint64(pressFinish) - open), std::numeric_limits<unsigned int>::max()))
+        : TLTaskInfo::workCarriedTo(doc, open, pressFinish, close);
+    if (finish <= task->getmaxpoint())
         return false;
     task->Finish = finish;
     task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
@@ -232,23 +239,22 @@ bool TLBarEdits::takeSplit(TLDocument *doc, TLTaskInfo *task, unsigned int press
     }
     // Only a task without a gap is split, so its working time is still its whole span here:
     // the split moves part of that work later, it must not take any away.
-    const unsigned int workingBefore = task->DurationSecs;
     task->SplitAbscissaList.clear();
     task->makeMinumisAllDaywithSplit(doc, task->DurationUnits);
     task->addSplitOffset(doc, task->DurationUnits);
     task->Finish = pressFinish;
-    if (!keepWorkingTime(doc, task, workingBefore)) {
+    if (task->SplitPointList.size() < 2 || !keepWorkingTime(doc, task, pressFinish)) {
         task->clearSplits();
         c->updateRageAndTaskPoint();
         return task->Start != pressStart;
     }
-    // The finish set last is where the task ends: its successors are pushed behind it, and
-    // the summaries above it span it and push theirs, as a stretch to that finish does.
+    // The finish set last is where the task ends: its successors are pushed behind it (or
+    // keep the time after it the link settings ask for, measured from the finish at the
+    // press), and the summaries above it span it and push theirs, as a stretch to that
+    // finish does.
     for (unsigned int id : QList<unsigned int>(task->Depends)) {
-        TLTaskInfo *successor = doc->getTaskInfoByID(id);
-        // With the kept interval, one further on follows by its lag too.
-        if (successor && (successor->Start < task->Finish || TLDocument::s_config.m_isKeepTimeFromtask))
-            c->compareTaskAndDepenTask(task, successor, 0, 0);
+        if (TLTaskInfo *successor = doc->getTaskInfoByID(id))
+            c->compareTaskAndDepenTask(task, successor, pressFinish, 0);
     }
     c->recalculateTask(task, 0);
     c->updateRageAndTaskPoint();

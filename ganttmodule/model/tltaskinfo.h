@@ -204,6 +204,9 @@ public:
     // Where work of `value` in `unit` laid from `start` ends, going on after each gap it
     // reaches; the gaps it does not reach are past that finish (dropGapsFrom).
     unsigned int finishAroundGaps(TLDocumentBase *doc, unsigned int start, double value, unsigned int unit) const;
+    // Where the working time from `from` to `finish`, laid again from `at`, ends, to the
+    // second: the finish of the work a gap opened at `from` and closed at `at` moves on.
+    static unsigned int workCarriedTo(TLDocumentBase *doc, unsigned int from, unsigned int finish, unsigned int at);
     // Drops the gaps that do not close before `finish`: a bar ends after its last gap.
     void dropGapsFrom(unsigned int finish);
     // Moves gap points that lie inside days off to the working time's edge next to them.
