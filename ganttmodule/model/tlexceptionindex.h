@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <vector>
 
 class TLCalendar;
@@ -44,6 +45,24 @@ public:
 
     // The active exceptions covering a date (as TLCalendar::contains), in list order.
     Covering at(const QDate &date) const;
+
+    // Each run of dates from first to last (Julian days, both included) that the same
+    // exceptions cover, in order: f(runFirst, runLast, covering). False, and nothing
+    // given, where so many exceptions overlap that the index asks them one by one: the
+    // caller then asks date by date.
+    template <typename F> bool forEachRun(qint64 first, qint64 last, F f) const
+    {
+        if (m_linear)
+            return false;
+        auto it = std::upper_bound(
+            m_segments.cbegin(), m_segments.cend(), first, [](qint64 d, const Segment &s) { return d < s.first; });
+        if (it != m_segments.cbegin() && (it - 1)->last >= first)
+            --it;
+        const TLCalendar *const *base = m_covering.data();
+        for (; it != m_segments.cend() && it->first <= last; ++it)
+            f(qMax(first, it->first), qMin(last, it->last), Covering(base + it->begin, base + it->end));
+        return true;
+    }
 
     explicit TLExceptionIndex(const TLDocumentBase *doc);
 
