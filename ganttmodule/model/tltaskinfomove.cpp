@@ -135,7 +135,7 @@ public:
     {
         const qint64 n = position >= 0 ? position / m_perDay : -((-position + m_perDay - 1) / m_perDay);
         QDate date = nthDay(n);
-        qint64 r = position - dayStart(date);
+        qint64 r = position - n * m_perDay - extraFrom(date);
         // Dates that work more or less than a plain day move the position off the n-th
         // working date: step to the one that holds it.
         Day day = dayOf(date);
@@ -167,8 +167,21 @@ public:
     // t itself on a working day, else the start of the next working day. A time in a break
     // stays: its working position is the break's start, and a task starting there (as one
     // pushed to a finish at the break does) begins its work after it.
-    // Working task seconds of a plain working day.
+    // Working task seconds of a plain working day, and of a working minute of the clock.
     qint64 perDay() const { return m_perDay; }
+    double minute(TLDocumentBase *doc) const
+    {
+        return 60.0 * double(m_perDay) / double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc)));
+    }
+
+    // What the dates strictly between those of a start and a finish work more than plain
+    // days, by the periods exceptions give them.
+    qint64 extraBetweenEnds(unsigned int start, unsigned int finish) const
+    {
+        if (!m_exceptions.hasOwnPeriods())
+            return 0;
+        return extraBetween(TLLocalDays::dateOf(start).addDays(1), TLLocalDays::dateOf(finish));
+    }
 
     unsigned int firstWorkingAt(unsigned int t) const
     {
@@ -236,8 +249,13 @@ private:
     // and what the dates with periods of their own work more or less between.
     qint64 dayStart(const QDate &date) const
     {
-        const qint64 n = workdaysBetween(m_index, m_base, date);
-        return n * m_perDay + (date >= m_base ? extraBetween(m_base, date) : -extraBetween(date, m_base));
+        return workdaysBetween(m_index, m_base, date) * m_perDay + extraFrom(date);
+    }
+    qint64 extraFrom(const QDate &date) const
+    {
+        if (!m_exceptions.hasOwnPeriods())
+            return 0;
+        return date >= m_base ? extraBetween(m_base, date) : -extraBetween(date, m_base);
     }
 
     // What the working dates with periods of their own in [from, to) work more than a
@@ -255,7 +273,7 @@ private:
                 return;
             extra += (units(dayOf(date)) - m_perDay) * (last - first + 1);
         };
-        if (m_exceptions.forEachRun(from.toJulianDay(), to.toJulianDay() - 1, add))
+        if (m_exceptions.forEachOwnRun(from.toJulianDay(), to.toJulianDay() - 1, add))
             return extra;
         for (QDate date = from; date < to; date = date.addDays(1)) {
             const qint64 day = date.toJulianDay();
@@ -329,7 +347,7 @@ unsigned int keptDurationFinish(TLDocumentBase *doc, const WorkingClock &clock, 
 {
     const auto measure = [&](qint64 f) { return qint64(TLTaskInfo::durationSecs(doc, start, unsigned(f), unit)); };
     const auto holds = [&](qint64 f) { return qAbs(measure(f) - qint64(kept)) <= durationSlack; };
-    const double minute = 60.0 * double(clock.perDay()) / double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc)));
+    const double minute = clock.minute(doc);
     const auto finishAt
         = [&](qint64 k) -> qint64 { return clock.timeOf(laid + std::llround(double(k) * minute), true); };
     const qint64 near = finishAt(0);
@@ -594,18 +612,24 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
         if (span > 0 && gaps.isEmpty() && DurationSecs > unsigned(durationSlack) && finish > start) {
             measuredAt = finish;
             measured = durationSecs(doc, start, finish, DurationUnits);
-            // Only a duration its span held: one read from a file to the second may not be
-            // what the measure makes of its span, and then the span is what the task keeps.
-            if (qAbs(qint64(measured) - qint64(DurationSecs)) > durationSlack
-                && qAbs(qint64(durationSecs(doc, Start, Finish, DurationUnits)) - qint64(DurationSecs))
-                    <= durationSlack) {
+            if (qAbs(qint64(measured) - qint64(DurationSecs)) > durationSlack) {
                 // The duration's working time laid from the start by the clock: where the
                 // work the duration counts is done, to the second.
                 const double days = DurationUnits >= Hour ? double(DurationSecs) / qMax<qint64>(1, dayWorkSecs(doc))
                                                           : double(DurationSecs) / double(taskDay);
-                const qint64 laid = to + std::llround(days * double(clock.perDay()));
-                finish = keptDurationFinish(doc, clock, start, laid, DurationSecs, DurationUnits);
-                measuredAt = 0;
+                const qint64 held = std::llround(days * double(clock.perDay()));
+                // Only a duration its span held, as the measure reads it: one read from a file
+                // to the second (or made without a measure) may not be what the measure makes
+                // of its span, and then the span is what the task keeps. The clock tells most
+                // such tasks apart (the measure counts the dates between a span's ends as plain
+                // ones, and reads its ends to the minute), and the measure itself the rest.
+                const qint64 between = clock.extraBetweenEnds(Start, Finish);
+                if (qAbs(span - between - held) <= 2 * clock.minute(doc)
+                    && qAbs(qint64(durationSecs(doc, Start, Finish, DurationUnits)) - qint64(DurationSecs))
+                        <= durationSlack) {
+                    finish = keptDurationFinish(doc, clock, start, to + held, DurationSecs, DurationUnits);
+                    measuredAt = 0;
+                }
             }
         }
         if (start != Start) {
