@@ -910,7 +910,6 @@ static void expectOpenFault(quint32 seed)
         { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 1 to 4"), 1 },
         { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 5 to 8"), 8 },
         { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at days"), 2 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at hours"), 2 },
     };
     const QString row = QStringLiteral("%1/%2").arg(
         QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));

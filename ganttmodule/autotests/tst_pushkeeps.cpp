@@ -5,6 +5,7 @@
 #include "document/taskedits.h"
 #include "document/tlbaredits.h"
 #include "document/tldocument.h"
+#include "model/tlcalendar.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "schedulefixture.h"
@@ -104,6 +105,8 @@ private slots:
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
+    void movedTaskKeepsDuration_data();
+    void movedTaskKeepsDuration();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -444,6 +447,87 @@ void TestPushKeeps::fileLagToTheSecond()
     // The file's day has no break: an eighth of it is an eighth of the task day, where the
     // clock's minute would have put 10:08.
     QCOMPARE(t2->Start - t1->Finish, 86400u / 8);
+}
+
+void TestPushKeeps::movedTaskKeepsDuration_data()
+{
+    QTest::addColumn<bool>("saturday"); // the week's hours 07:00-11:00, 12:00-16:00 and a working
+                                        // Saturday of its own 08:00-12:00, 13:00-17:00
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QDateTime>("start"); // B's, clock time
+    QTest::addColumn<double>("days"); // B's duration
+    const QDate fri(2024, 1, 12);
+    const QDate sat(2024, 1, 13);
+    // The Saturday works its own periods and the week's: 07:00 to 16:00, more than a plain day.
+    QTest::newRow("pushed onto the working Saturday") << true << "duration" << QDateTime(fri, QTime(7, 0)) << 1.0;
+    QTest::newRow("shifted off the working Saturday") << true << "shift" << QDateTime(sat, QTime(7, 0)) << 6.0;
+    QTest::newRow("shifted onto the working Saturday") << true << "shift" << QDateTime(fri, QTime(7, 0)) << 2.0;
+    // Between its ends the Saturday counts as a plain day, at an end as what it works.
+    QTest::newRow("shifted across the working Saturday") << true << "shift" << QDateTime(fri, QTime(12, 0)) << 3.0;
+    // A predecessor's finish half a minute into a clock minute: the duration is read to the
+    // clock's minute.
+    QTest::newRow("pushed to half a clock minute")
+        << false << "start" << QDateTime(QDate(2024, 1, 8), QTime(10, 0)) << 2.0;
+}
+
+// B, linked after A (from Monday 8 January), moved by a push of A (its duration typed, or
+// its start typed) or by Shift All of one day, keeps its duration, work and
+// cost: only edits of its own duration or finish change them.
+void TestPushKeeps::movedTaskKeepsDuration()
+{
+    QFETCH(bool, saturday);
+    QFETCH(QString, edit);
+    QFETCH(QDateTime, start);
+    QFETCH(double, days);
+    TLDocument doc;
+    if (saturday) {
+        doc.clearDayTimes();
+        doc.m_dayTimes.append(new TLDayTime(7 * 3600, 11 * 3600));
+        doc.m_dayTimes.append(new TLDayTime(12 * 3600, 16 * 3600));
+        auto *working = new TLCalendar;
+        working->CdExceptionName = QStringLiteral("Working Saturday");
+        working->CdStartDate = working->CdFinishDate = QDate(2024, 1, 13);
+        working->CdIsException = true;
+        working->CdIsWork = true;
+        working->m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
+        working->m_dayTimes.append(new TLDayTime(13 * 3600, 17 * 3600));
+        doc.m_calendars.append(working);
+        doc.calendarsChanged();
+    }
+    const auto taskTime = [&doc](const QDateTime &clock) {
+        return TLTaskInfo::secsHourTransDay(&doc, unsigned(clock.toSecsSinceEpoch()));
+    };
+    const QDate mon(2024, 1, 8);
+    const unsigned int aStart = clockAt(mon, 0);
+    // A ends half a clock minute (80 task seconds) after 09:00 on the plain week.
+    const unsigned int aFinish
+        = saturday ? taskTime(QDateTime(mon, QTime(8, 0))) : taskTime(QDateTime(mon, QTime(9, 0))) + 80;
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, aStart, aFinish);
+    const unsigned int bStart = taskTime(start);
+    TLTaskInfo *b
+        = ScheduleFixture::addTask(doc, 2, bStart, TLTaskInfo::backwardsDateTime(&doc, bStart, days, TLTaskInfo::Day));
+    for (TLTaskInfo *task : { a, b }) {
+        task->DurationSecs = TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, TLTaskInfo::Day);
+        CostFixture::assign(task, QStringLiteral("R%1").arg(task->ID), 0, 10.0);
+        task->updateCostAndWork(&doc);
+    }
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    const unsigned int duration = b->DurationSecs;
+    QCOMPARE(duration, unsigned(std::lround(days * 86400)));
+    const double work = b->Work;
+    const double cost = b->Cost;
+    if (edit == QLatin1String("shift"))
+        QVERIFY(TLTaskEdits::shiftAll(&doc, 1.0));
+    else if (edit == QLatin1String("duration"))
+        QVERIFY(TLTaskEdits::setDuration(&doc, a, 5.0));
+    else
+        QVERIFY(TLTaskEdits::setStart(&doc, a, QDateTime(mon, QTime(10, 0))));
+    QVERIFY(b->Start != bStart);
+    QVERIFY(b->Start >= a->Finish);
+    QCOMPARE(b->DurationSecs, duration);
+    QCOMPARE(b->Work, work);
+    QCOMPARE(b->Cost, cost);
 }
 
 QTEST_MAIN(TestPushKeeps)

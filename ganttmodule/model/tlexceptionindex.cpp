@@ -66,6 +66,7 @@ TLExceptionIndex::TLExceptionIndex(const TLDocumentBase *doc)
         if (!c || !c->CdIsException)
             continue;
         m_active.push_back(c);
+        m_anyOwn = m_anyOwn || !c->m_dayTimes.isEmpty();
         const qint64 first = c->CdStartDate.toJulianDay();
         const qint64 last = c->CdFinishDate.toJulianDay();
         if (first > last)
@@ -92,9 +93,14 @@ TLExceptionIndex::TLExceptionIndex(const TLDocumentBase *doc)
             return;
         }
         const int begin = int(m_covering.size());
-        for (int index : covering)
+        bool own = false;
+        for (int index : covering) {
             m_covering.push_back(calendars.at(index));
+            own = own || !calendars.at(index)->m_dayTimes.isEmpty();
+        }
         m_segments.push_back({ day, bounds[b].day - 1, begin, int(m_covering.size()) });
+        if (own)
+            m_own.push_back(m_segments.back());
     }
     m_active.clear();
     m_active.shrink_to_fit();

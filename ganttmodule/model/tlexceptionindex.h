@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <vector>
 
 class TLCalendar;
@@ -45,6 +46,27 @@ public:
     // The active exceptions covering a date (as TLCalendar::contains), in list order.
     Covering at(const QDate &date) const;
 
+    // Whether any exception gives its dates working periods of their own.
+    bool hasOwnPeriods() const { return m_anyOwn; }
+
+    // Each run of dates from first to last (Julian days, both included) that the same
+    // exceptions cover, one at least with periods of its own, in order:
+    // f(runFirst, runLast, covering). False, and nothing given, where so many exceptions
+    // overlap that the index asks them one by one: the caller then asks date by date.
+    template <typename F> bool forEachOwnRun(qint64 first, qint64 last, F f) const
+    {
+        if (m_linear)
+            return false;
+        auto it = std::upper_bound(
+            m_own.cbegin(), m_own.cend(), first, [](qint64 d, const Segment &s) { return d < s.first; });
+        if (it != m_own.cbegin() && (it - 1)->last >= first)
+            --it;
+        const TLCalendar *const *base = m_covering.data();
+        for (; it != m_own.cend() && it->first <= last; ++it)
+            f(qMax(first, it->first), qMin(last, it->last), Covering(base + it->begin, base + it->end));
+        return true;
+    }
+
     explicit TLExceptionIndex(const TLDocumentBase *doc);
 
 private:
@@ -63,6 +85,9 @@ private:
     // the segments would hold too many of them (only a damaged or hostile file).
     std::vector<const TLCalendar *> m_active;
     bool m_linear = false;
+    // The segments of which an exception has periods of its own.
+    std::vector<Segment> m_own;
+    bool m_anyOwn = false;
 };
 
 #endif

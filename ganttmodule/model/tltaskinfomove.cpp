@@ -6,6 +6,7 @@
 #include "model/resource.h"
 #include "model/schedulerun_p.h"
 #include "model/scheduletime_p.h"
+#include "model/tlcalendar.h"
 #include "model/tldocumentbase.h"
 #include "model/tlexceptionindex.h"
 #include "model/tllocaldays.h"
@@ -96,12 +97,18 @@ bool nthWorkday(const TLWorkdayIndex &index, const QDate &base, qint64 n, qint64
 // reference date. A task day is a working day's window, breaks included, so the breaks are
 // left out: a span of working task time is the span's working time, and shifting both ends
 // by the same amount keeps the working duration to the second, across a midday break too.
+// A plain working day counts the working task seconds of the document's day. A date an
+// exception gives periods of its own works those as well, and counts what it works, more
+// (or less) than a plain day: a task moved off such a date keeps the working time it had
+// there, as its duration counts it. A date of other than 24 hours (a change of summer time)
+// stretches the same working day over its length and counts as a plain one.
 class WorkingClock
 {
 public:
     WorkingClock(TLDocumentBase *doc, const QDate &base)
         : m_doc(doc)
         , m_index(TLWorkdayIndex::of(doc))
+        , m_exceptions(TLExceptionIndex::of(doc))
         , m_base(base)
     {
         WorkingTime::taskDayBreaks(doc, QDate(), m_plain);
@@ -110,22 +117,15 @@ public:
             m_perDay = taskDay;
     }
 
-    // The working task seconds of a whole working day.
-    qint64 perDay() const { return m_perDay; }
-
     qint64 position(unsigned int t) const
     {
         const QDate date = TLLocalDays::dateOf(t);
-        const qint64 n = workdaysBetween(m_index, m_base, date);
+        const qint64 start = dayStart(date);
         if (m_index.workday(date) == 0)
-            return n * m_perDay;
-        const WorkingTime::TaskDayBreaks &breaks = breaksOf(date);
+            return start;
+        const Day day = dayOf(date);
         const qint64 offset = qint64(t) - TLLocalDays::at(date, 0);
-        const qint64 within = offset - breaks.before(offset);
-        const qint64 working = breaks.working();
-        if (working == m_perDay || working <= 0)
-            return n * m_perDay + within;
-        return n * m_perDay + within * m_perDay / working;
+        return start + scaled(offset - day.breaks->before(offset), day);
     }
 
     // The task time at a working position; a position on a day boundary or at a break is
@@ -133,21 +133,51 @@ public:
     // after it for a start.
     unsigned int timeOf(qint64 position, bool finish) const
     {
-        qint64 n = position >= 0 ? position / m_perDay : -((-position + m_perDay - 1) / m_perDay);
-        qint64 r = position - n * m_perDay;
-        if (finish && r == 0) {
-            --n;
-            r = m_perDay;
+        const qint64 n = position >= 0 ? position / m_perDay : -((-position + m_perDay - 1) / m_perDay);
+        QDate date = nthDay(n);
+        qint64 r = position - n * m_perDay - extraFrom(date);
+        // Dates that work more or less than a plain day move the position off the n-th
+        // working date: step to the one that holds it.
+        Day day = dayOf(date);
+        for (int guard = 0; guard < 100000; ++guard) {
+            if (r < 0 || (finish && r == 0)) {
+                date = workingDayFrom(date, -1);
+                day = dayOf(date);
+                r += units(day);
+                continue;
+            }
+            const qint64 length = units(day);
+            if (r > length || (!finish && r == length)) {
+                r -= length;
+                date = workingDayFrom(date, 1);
+                day = dayOf(date);
+                continue;
+            }
+            break;
         }
-        const QDate date = nthDay(n);
-        const WorkingTime::TaskDayBreaks &breaks = breaksOf(date);
-        const qint64 working = breaks.working();
-        qint64 offset = working == m_perDay || working <= 0 ? r : r * working / m_perDay;
+        const WorkingTime::TaskDayBreaks &breaks = *day.breaks;
+        qint64 offset = unscaled(r, day);
         for (int i = 0; i < breaks.from.size(); ++i) {
             if (offset > breaks.from.at(i) || (!finish && offset == breaks.from.at(i)))
                 offset += breaks.to.at(i) - breaks.from.at(i);
         }
         return bounded(TLLocalDays::at(date, 0) + offset);
+    }
+
+    // Working task seconds of a plain working day, and of a working minute of the clock.
+    qint64 perDay() const { return m_perDay; }
+    double minute(TLDocumentBase *doc) const
+    {
+        return 60.0 * double(m_perDay) / double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc)));
+    }
+
+    // What the dates strictly between those of a start and a finish work more than plain
+    // days, by the periods exceptions give them.
+    qint64 extraBetweenEnds(unsigned int start, unsigned int finish) const
+    {
+        if (!m_exceptions.hasOwnPeriods())
+            return 0;
+        return extraBetween(TLLocalDays::dateOf(start).addDays(1), TLLocalDays::dateOf(finish));
     }
 
     // t itself on a working day, else the start of the next working day. A time in a break
@@ -167,14 +197,100 @@ public:
     }
 
 private:
-    const WorkingTime::TaskDayBreaks &breaksOf(const QDate &date) const
+    // A date's breaks, and whether an exception gives it periods of its own.
+    struct Day
     {
+        const WorkingTime::TaskDayBreaks *breaks;
+        bool own;
+    };
+
+    static bool ownPeriods(const TLExceptionIndex::Covering &covering)
+    {
+        for (const TLCalendar *c : covering) {
+            if (!c->m_dayTimes.isEmpty())
+                return true;
+        }
+        return false;
+    }
+
+    Day dayOf(const QDate &date) const
+    {
+        const TLExceptionIndex::Covering covering = m_exceptions.at(date);
         // Most dates are plain: 24 hours, no exception of their own.
-        if (TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == taskDay
-            && TLExceptionIndex::of(m_doc).at(date).isEmpty())
-            return m_plain;
+        if (covering.isEmpty() && TLLocalDays::at(date.addDays(1), 0) - TLLocalDays::at(date, 0) == taskDay)
+            return { &m_plain, false };
         WorkingTime::taskDayBreaks(m_doc, date, m_other);
-        return m_other;
+        return { &m_other, ownPeriods(covering) };
+    }
+
+    // The working task seconds of a whole working date, as positions count them.
+    qint64 units(const Day &day) const
+    {
+        return day.own ? day.breaks->working() * taskDay / qMax<qint64>(1, day.breaks->length) : m_perDay;
+    }
+
+    // Working task seconds into a date as positions count them, and back.
+    qint64 scaled(qint64 within, const Day &day) const
+    {
+        if (day.own)
+            return within * taskDay / qMax<qint64>(1, day.breaks->length);
+        const qint64 working = day.breaks->working();
+        return working == m_perDay || working <= 0 ? within : within * m_perDay / working;
+    }
+    qint64 unscaled(qint64 r, const Day &day) const
+    {
+        if (day.own)
+            return r * day.breaks->length / taskDay;
+        const qint64 working = day.breaks->working();
+        return working == m_perDay || working <= 0 ? r : r * working / m_perDay;
+    }
+
+    // The position of a date's start: its working days from the base at a plain day each,
+    // and what the dates with periods of their own work more or less between.
+    qint64 dayStart(const QDate &date) const
+    {
+        return workdaysBetween(m_index, m_base, date) * m_perDay + extraFrom(date);
+    }
+    qint64 extraFrom(const QDate &date) const
+    {
+        if (!m_exceptions.hasOwnPeriods())
+            return 0;
+        return date >= m_base ? extraBetween(m_base, date) : -extraBetween(date, m_base);
+    }
+
+    // What the working dates with periods of their own in [from, to) work more than a
+    // plain day, summed; the same exceptions cover each date of a run and so decide alike.
+    qint64 extraBetween(const QDate &from, const QDate &to) const
+    {
+        if (to <= from)
+            return 0;
+        qint64 extra = 0;
+        const auto add = [&](qint64 first, qint64 last, const TLExceptionIndex::Covering &covering) {
+            if (!ownPeriods(covering))
+                return;
+            const QDate date = QDate::fromJulianDay(first);
+            if (m_index.workday(date) == 0)
+                return;
+            extra += (units(dayOf(date)) - m_perDay) * (last - first + 1);
+        };
+        if (m_exceptions.forEachOwnRun(from.toJulianDay(), to.toJulianDay() - 1, add))
+            return extra;
+        for (QDate date = from; date < to; date = date.addDays(1)) {
+            const qint64 day = date.toJulianDay();
+            add(day, day, m_exceptions.at(date));
+        }
+        return extra;
+    }
+
+    // The nearest working date before (step -1) or after (step 1) a date.
+    QDate workingDayFrom(QDate date, int step) const
+    {
+        for (int guard = 0; guard < 1000000; ++guard) {
+            date = date.addDays(step);
+            if (m_index.workday(date) != 0)
+                break;
+        }
+        return date;
     }
 
     // The n-th working day from base (base being number 0 when it works).
@@ -206,11 +322,123 @@ private:
 
     TLDocumentBase *m_doc;
     const TLWorkdayIndex &m_index;
+    const TLExceptionIndex &m_exceptions;
     QDate m_base;
     WorkingTime::TaskDayBreaks m_plain;
     mutable WorkingTime::TaskDayBreaks m_other;
     qint64 m_perDay = taskDay;
 };
+
+// What a duration may differ by and still be the one kept: the seconds its measure loses
+// to rounding a fraction of a working day.
+constexpr qint64 durationSlack = 2;
+
+// The finish of a task moved to `start` at which its duration, as its unit measures it, is
+// still `kept`. The clock keeps a span's working time to the second, which is what the
+// duration counts on plain days; but the measure counts a date that an exception gives
+// periods of its own differently at a span's ends than between them, and reads a start or
+// finish to the clock's minute: there the span kept would change the duration (and so the
+// work and cost). From the duration's own working time laid by the clock (`laid`, a working
+// position), the finish moves by whole working minutes, so that it keeps the start's place
+// in its minute, to the first one the measure holds; failing that (the measure steps over
+// the duration), the finish nearest it that the measure holds, found second by second.
+unsigned int keptDurationFinish(TLDocumentBase *doc, const WorkingClock &clock, unsigned int start, qint64 laid,
+    unsigned int kept, unsigned int unit)
+{
+    const auto measure = [&](qint64 f) { return qint64(TLTaskInfo::durationSecs(doc, start, unsigned(f), unit)); };
+    const auto holds = [&](qint64 f) { return qAbs(measure(f) - qint64(kept)) <= durationSlack; };
+    const double minute = clock.minute(doc);
+    const auto finishAt
+        = [&](qint64 k) -> qint64 { return clock.timeOf(laid + std::llround(double(k) * minute), true); };
+    const qint64 near = finishAt(0);
+    if (near > qint64(start) && holds(near))
+        return unsigned(near);
+    // The fewest working minutes (k, from `laid`) at which the measure reaches the duration.
+    const qint64 amount = qint64(kept) - durationSlack;
+    const auto reaches = [&](qint64 k) {
+        const qint64 f = finishAt(k);
+        return f > qint64(start) && measure(f) >= amount;
+    };
+    constexpr qint64 farthest = qint64(1) << 24; // minutes: beyond task time at any working day
+    qint64 lo = 0; // short of it
+    qint64 hi = 0; // reaches it
+    bool found = false;
+    if (reaches(0)) {
+        for (qint64 step = 1; step <= farthest; step *= 2) {
+            if (!reaches(-step) || finishAt(-step) <= qint64(start)) {
+                lo = -step;
+                found = true;
+                break;
+            }
+            hi = -step;
+        }
+    } else {
+        for (qint64 step = 1; step <= farthest && finishAt(step) < maxTime; step *= 2) {
+            if (reaches(step)) {
+                hi = step;
+                found = true;
+                break;
+            }
+            lo = step;
+        }
+    }
+    if (found) {
+        while (hi - lo > 1) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (reaches(mid))
+                hi = mid;
+            else
+                lo = mid;
+        }
+        if (holds(finishAt(hi)))
+            return unsigned(finishAt(hi));
+    }
+    // The first finish after start at which the measure reaches `target`; 0 when none does.
+    const auto firstReaching = [&](qint64 target) -> qint64 {
+        qint64 below = start;
+        qint64 above = near;
+        if (measure(near) >= target) {
+            for (qint64 step = 1;; step *= 2) {
+                const qint64 probe = above - step;
+                if (probe <= qint64(start))
+                    break;
+                if (measure(probe) < target) {
+                    below = probe;
+                    break;
+                }
+                above = probe;
+            }
+        } else {
+            below = near;
+            for (qint64 step = 1;; step *= 2) {
+                const qint64 probe = below + step;
+                if (probe > maxTime)
+                    return 0;
+                if (measure(probe) >= target) {
+                    above = probe;
+                    break;
+                }
+                below = probe;
+            }
+        }
+        while (above - below > 1) {
+            const qint64 mid = below + (above - below) / 2;
+            if (measure(mid) >= target)
+                above = mid;
+            else
+                below = mid;
+        }
+        return above;
+    };
+    const qint64 first = firstReaching(amount);
+    if (first == 0)
+        return unsigned(near);
+    const qint64 beyond = firstReaching(qint64(kept) + durationSlack + 1);
+    const qint64 last = beyond == 0 ? maxTime : beyond - 1;
+    if (last < first)
+        return unsigned(first);
+    return unsigned(qBound(first, near, last));
+}
 } // namespace
 
 unsigned int TLTaskInfo::onHalfOrOneDaySecs(TLDocumentBase *doc, unsigned int t)
@@ -389,6 +617,9 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     // a gap keeps its working length and its place in the bar, so that it ends before the
     // finish does. Moved by calendar time, a gap crossing a weekend would end past the bar.
     QList<unsigned int> gaps = SplitPointList;
+    // The duration measured at the finish laid, when it was (the measure is not cheap).
+    unsigned int measuredAt = 0;
+    unsigned int measured = 0;
     // A duration in months, quarters or years counts calendar time (as the duration itself
     // is measured): the span and its gaps move whole, wherever the start lands.
     const bool elapsed = DurationUnits <= Month;
@@ -399,6 +630,31 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
         const qint64 span = clock.position(Finish) - from;
         if (span > 0)
             finish = clock.timeOf(to + span, true);
+        // The duration (and with it the work and cost) stays where its measure and the clock
+        // part: on dates of an exception's own periods, and at starts between clock minutes.
+        if (span > 0 && gaps.isEmpty() && DurationSecs > unsigned(durationSlack) && finish > start) {
+            measuredAt = finish;
+            measured = durationSecs(doc, start, finish, DurationUnits);
+            if (qAbs(qint64(measured) - qint64(DurationSecs)) > durationSlack) {
+                // The duration's working time laid from the start by the clock: where the
+                // work the duration counts is done, to the second.
+                const double days = DurationUnits >= Hour ? double(DurationSecs) / qMax<qint64>(1, dayWorkSecs(doc))
+                                                          : double(DurationSecs) / double(taskDay);
+                const qint64 held = std::llround(days * double(clock.perDay()));
+                // Only a duration its span held, as the measure reads it: one read from a file
+                // to the second (or made without a measure) may not be what the measure makes
+                // of its span, and then the span is what the task keeps. The clock tells most
+                // such tasks apart (the measure counts the dates between a span's ends as plain
+                // ones, and reads its ends to the minute), and the measure itself the rest.
+                const qint64 between = clock.extraBetweenEnds(Start, Finish);
+                if (qAbs(span - between - held) <= 2 * clock.minute(doc)
+                    && qAbs(qint64(durationSecs(doc, Start, Finish, DurationUnits)) - qint64(DurationSecs))
+                        <= durationSlack) {
+                    finish = keptDurationFinish(doc, clock, start, to + held, DurationSecs, DurationUnits);
+                    measuredAt = 0;
+                }
+            }
+        }
         if (start != Start) {
             // A gap opens where work stops and closes where it starts again; one that opens
             // where the task starts stays there, inside the bar.
@@ -434,7 +690,10 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                 SplitAbscissaList[i] = c->positionFromSecs(gaps.at(i));
         }
     }
-    DurationSecs = noWork && qint64(finish) - start <= 1 ? 0u : durationSecs(doc, Start, Finish, DurationUnits);
+    if (noWork && qint64(finish) - start <= 1)
+        DurationSecs = 0;
+    else
+        DurationSecs = measuredAt == finish ? measured : durationSecs(doc, Start, Finish, DurationUnits);
     c->taskMoved(this, oldStart);
 }
 
