@@ -123,8 +123,6 @@ void TestEditSchedule::initTestCase()
 {
     fillVocabulary();
     TLEditCheck::fillStepNames();
-    // The faults no branch mends yet stay with the long run (tools/editcheck).
-    TLEditJudges::leaveOpenFaults() = true;
 }
 
 void TestEditSchedule::cleanup()

@@ -335,16 +335,6 @@ public:
         return faults.join(QStringLiteral("; "));
     }
 
-    // Set where a share of the check runs beside mends still to come (the tests): the faults
-    // no one has mended yet are left to the long run, which keeps counting them: the span of a
-    // task in an elapsed unit (years to months) moved by Shift All or a push, and Split Task's
-    // rest after its gap measured to the clock minute.
-    static bool &leaveOpenFaults()
-    {
-        static bool leave = false;
-        return leave;
-    }
-
     // The judges judge() runs, all when empty: "work", "push", "links", "gaps", "cancel";
     // "none" for none. A long run given one counts that judge's failures alone.
     static QStringList &judged()
@@ -643,8 +633,7 @@ public:
                                   .arg(t->ID)
                                   .arg(when(was->start), when(was->finish), when(g.first), when(g.second),
                                       when(t->Start), when(t->Finish));
-                else if (clock.hasWork()
-                    && qAbs(measured(clock, t) - was->worked) > (leaveOpenFaults() ? 60.0 : 1.0) * slack(clock))
+                else if (clock.hasWork() && qAbs(measured(clock, t) - was->worked) > slack(clock))
                     broken << QStringLiteral("split gap changed the working time: task %1 works %2 s, before %3 s")
                                   .arg(t->ID)
                                   .arg(measured(clock, t), 0, 'f', 0)
