@@ -901,12 +901,11 @@ static void expectOpenFault(quint32 seed)
     static const QHash<QString, quint32> open = {
         { QStringLiteral(
               "randomEditsKeepTheFullLayout/a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712"),
-            1712 },
+            1711 },
         { QStringLiteral("randomEditsKeepProgressInOneUnit/seed 1"), 1 },
         { QStringLiteral("randomEditsKeepProgressInOneUnit/seed 2"), 2 },
         { QStringLiteral("randomEditsKeepProgressInOneUnit/once failed, seed 210"), 210 },
         { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 1 to 4"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 5 to 8"), 8 },
         { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at days"), 2 },
     };
     const QString row = QStringLiteral("%1/%2").arg(

@@ -105,6 +105,8 @@ private slots:
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
+    void typedStartAtEveryScale_data();
+    void typedStartAtEveryScale();
     void movedTaskKeepsDuration_data();
     void movedTaskKeepsDuration();
 };
@@ -528,6 +530,29 @@ void TestPushKeeps::movedTaskKeepsDuration()
     QCOMPARE(b->DurationSecs, duration);
     QCOMPARE(b->Work, work);
     QCOMPARE(b->Cost, cost);
+}
+
+void TestPushKeeps::typedStartAtEveryScale_data()
+{
+    QTest::addColumn<int>("unit");
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit)
+        QTest::newRow(qPrintable(scaleNames.at(unit))) << unit;
+}
+
+// A start typed with its time lands on that time, whatever the chart's scale, on a plan two
+// years long where a pixel of the chart spans hours.
+void TestPushKeeps::typedStartAtEveryScale()
+{
+    QFETCH(int, unit);
+    TLDocument doc;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *task = ScheduleFixture::addTask(doc, 1, taskAt(doc, mon, 8), taskAt(doc, mon.addDays(1), 8));
+    ScheduleFixture::addTask(doc, 2, taskAt(doc, QDate(2025, 12, 1), 8), taskAt(doc, QDate(2025, 12, 2), 8));
+    setScale(doc, unit);
+    const QDate thu(2025, 3, 13);
+    QVERIFY(TLTaskEdits::setStart(&doc, task, QDateTime(thu, QTime(9, 7))));
+    QCOMPARE(text(task->Start), text(taskAt(doc, thu, 9, 7)));
+    QCOMPARE(task->DurationSecs, 86400u);
 }
 
 QTEST_MAIN(TestPushKeeps)

@@ -314,7 +314,7 @@ unsigned int TLTaskEdits::applyStart(TLDocument *doc, TLTaskInfo *task, unsigned
             changes |= TLChange::Axis;
         }
     }
-    task->updateMoveAfter(doc, c->positionFromSecs(t));
+    task->updateMoveAfterTo(doc, t);
     c->firstOpenFitWidth();
     c->updateRageAndTaskPoint();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);

@@ -175,6 +175,9 @@ public:
     // before the bar follows it; 0 for the finish the task has.
     void stretch(TLDocumentBase *doc, double x, bool snap, unsigned int was = 0);
     void updateMoveAfter(TLDocumentBase *doc, double x);
+    // The same for a start given in task time (a typed date): placed at that time, to the
+    // second, with no chart position between.
+    void updateMoveAfterTo(TLDocumentBase *doc, unsigned int t);
     void milestoneSecs(TLDocumentBase *doc, unsigned int secs);
     double taskDayPoint(TLDocumentBase *doc, bool start) const;
     double taskHourPoint(TLDocumentBase *doc, bool start) const;

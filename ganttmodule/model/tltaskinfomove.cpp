@@ -770,6 +770,15 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
     }
 }
 
+void TLTaskInfo::updateMoveAfterTo(TLDocumentBase *doc, unsigned int t)
+{
+    if (!doc || !doc->m_taskCollection)
+        return;
+    ScheduleRun run(doc->m_taskCollection);
+    Schedule::moveAfterTo(run, this, t);
+    run.drain();
+}
+
 void TLTaskInfo::updateMoveAfter(TLDocumentBase *doc, double x)
 {
     if (!doc || !doc->m_taskCollection)
