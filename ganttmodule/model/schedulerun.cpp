@@ -59,31 +59,50 @@ void ScheduleRun::noteBefore(const TLTaskInfo *task, unsigned int start, unsigne
         m_before.insert(task, { start, finish });
 }
 
+bool ScheduleRun::datesBefore(const TLTaskInfo *task, unsigned int &start, unsigned int &finish) const
+{
+    if (m_document && m_document->datesBeforeEdit(task, start, finish))
+        return true;
+    const auto it = m_before.constFind(task);
+    if (it == m_before.cend())
+        return false;
+    start = it->first;
+    finish = it->second;
+    return true;
+}
+
 bool ScheduleRun::hasBefore(const TLTaskInfo *task) const
 {
     unsigned int s = 0;
     unsigned int f = 0;
-    return m_before.contains(task) || (m_document && m_document->datesBeforeEdit(task, s, f));
+    return datesBefore(task, s, f);
 }
 
 unsigned int ScheduleRun::startBefore(const TLTaskInfo *task) const
 {
-    unsigned int s = 0;
-    unsigned int f = 0;
-    if (m_document && m_document->datesBeforeEdit(task, s, f))
-        return s;
-    const auto it = m_before.constFind(task);
-    return it != m_before.cend() ? it->first : task->Start;
+    unsigned int s = task->Start;
+    unsigned int f = task->Finish;
+    datesBefore(task, s, f);
+    return s;
 }
 
 unsigned int ScheduleRun::finishBefore(const TLTaskInfo *task) const
 {
+    unsigned int s = task->Start;
+    unsigned int f = task->Finish;
+    datesBefore(task, s, f);
+    return f;
+}
+
+unsigned int ScheduleRun::keptRelease(const TLTaskInfo *pred, const TLTaskInfo *succ) const
+{
+    if (!m_keepLags || !m_document)
+        return 0;
     unsigned int s = 0;
-    unsigned int f = 0;
-    if (m_document && m_document->datesBeforeEdit(task, s, f))
-        return f;
-    const auto it = m_before.constFind(task);
-    return it != m_before.cend() ? it->second : task->Finish;
+    unsigned int was = 0;
+    if (!datesBefore(pred, s, was) || pred->Finish <= was || !m_document->linkedBeforeEdit(pred, succ))
+        return 0;
+    return Schedule::keptLagStart(m_document, was, startBefore(succ), pred->Finish);
 }
 
 void ScheduleRun::drain()
@@ -220,11 +239,8 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
             // successor follows the one that lets it start last.
             for (unsigned int id : qAsConst(succ->Predecessors)) {
                 const TLTaskInfo *q = byId(doc, id);
-                if (!q || q == pred || !run.hasBefore(q) || !doc->linkedBeforeEdit(q, succ))
-                    continue;
-                const unsigned int was = run.finishBefore(q);
-                if (q->Finish > was)
-                    start = qMax(start, keptLagStart(doc, was, wasStart, q->Finish));
+                if (q && q != pred)
+                    start = qMax(start, run.keptRelease(q, succ));
             }
         } else {
             const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);

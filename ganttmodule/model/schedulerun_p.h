@@ -50,12 +50,16 @@ public:
     // task's first dates in the run are noted before its first move.
     void noteBefore(const TLTaskInfo *task, unsigned int start, unsigned int finish);
     bool hasBefore(const TLTaskInfo *task) const;
+    // Where the successor keeps its lag behind pred, whose finish the edit moved later; 0
+    // when it has none to keep (the setting off, a finish not later, a link the edit made).
+    unsigned int keptRelease(const TLTaskInfo *pred, const TLTaskInfo *succ) const;
     unsigned int startBefore(const TLTaskInfo *task) const;
     unsigned int finishBefore(const TLTaskInfo *task) const;
     bool keepsLags() const { return m_keepLags; }
 
 private:
     void flushPending();
+    bool datesBefore(const TLTaskInfo *task, unsigned int &start, unsigned int &finish) const;
 
     TLLocalDays::ZoneHold m_zoneHold; // every step converts dates; the zone stays
     TLTaskCollection *m_collection;

@@ -78,9 +78,9 @@ bool TLDocumentBase::datesBeforeEdit(const TLTaskInfo *task, unsigned int &start
 
 bool TLDocumentBase::linkedBeforeEdit(const TLTaskInfo *pred, const TLTaskInfo *succ) const
 {
-    const auto it = m_datesBeforeEdit.constFind(succ);
     if (m_datesBeforeEdit.isEmpty())
         return true;
+    const auto it = m_datesBeforeEdit.constFind(succ);
     return it != m_datesBeforeEdit.cend() && pred && it->predecessors.contains(pred->ID);
 }
 

@@ -84,12 +84,8 @@ int TLTaskCollection::settleOver(const QList<TLTaskInfo *> &tasks, PosOf posOf, 
                 qint64 at = rules.releaseOf ? rules.releaseOf(p, task) : qint64(p->Finish);
                 // An edit that moved the predecessor's finish later keeps the successor the
                 // lag it had, where the setting asks for it.
-                if (at >= 0 && given && given->keepsLags()) {
-                    const unsigned int was = given->finishBefore(p);
-                    if (p->Finish > was && m_document->linkedBeforeEdit(p, task))
-                        at = qMax<qint64>(
-                            at, Schedule::keptLagStart(m_document, was, given->startBefore(task), p->Finish));
-                }
+                if (at >= 0 && given)
+                    at = qMax<qint64>(at, given->keptRelease(p, task));
                 if (at >= 0 && (!after || at > release)) {
                     after = p;
                     release = unsigned(at);
