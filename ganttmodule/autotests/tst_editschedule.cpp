@@ -892,28 +892,22 @@ void TestEditSchedule::noDurationLeavesNoGaps()
     QCOMPARE(t->SplitPointList, QList<unsigned int>({ day(10), day(11) }));
 }
 
-// Rows whose seeds still break what an edit conserves, each at the seed named: pushes and moves
-// that change a task's working time (Shift All, a bar moved, a pushed task in minutes) and a lag
-// the kept-interval setting does not keep. They are open faults, counted by the long run; the
-// row is expected to fail there, so that a mend shows as an unexpected pass and the row goes.
+// Rows whose seeds still break what an edit conserves, each at the seed named: a summary pasted
+// from a plan of another calendar brings sub-tasks whose spans no longer hold their durations.
+// They are open faults, counted by the long run; the row is expected to fail there, so that a
+// mend shows as an unexpected pass and the row goes.
 static void expectOpenFault(quint32 seed)
 {
     static const QHash<QString, quint32> open = {
         { QStringLiteral(
               "randomEditsKeepTheFullLayout/a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712"),
             1711 },
-        { QStringLiteral("randomEditsKeepProgressInOneUnit/seed 1"), 1 },
-        { QStringLiteral("randomEditsKeepProgressInOneUnit/seed 2"), 2 },
-        { QStringLiteral("randomEditsKeepProgressInOneUnit/once failed, seed 210"), 210 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/seeds 1 to 4"), 1 },
-        { QStringLiteral("randomEditsKeepWhatTheyConserve/long plans at days"), 2 },
     };
     const QString row = QStringLiteral("%1/%2").arg(
         QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
     const auto it = open.constFind(row);
     if (it != open.constEnd() && it.value() == seed)
-        QEXPECT_FAIL(
-            "", "open: a move or push changes a task's working time, or the kept interval's lag is lost", Abort);
+        QEXPECT_FAIL("", "open: pasted sub-tasks whose spans no longer hold their durations", Abort);
 }
 
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()

@@ -102,6 +102,7 @@ private slots:
     void shiftAllKeepsGapAtStart();
     void keptIntervalOnEveryRoute_data();
     void keptIntervalOnEveryRoute();
+    void keptIntervalWhenAPredecessorEndsEarlier();
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
@@ -384,6 +385,32 @@ void TestPushKeeps::keptIntervalOnEveryRoute()
     }
     QCOMPARE(text(c->Start), text(clockAt(expected, 0)));
     QCOMPARE(c->DurationSecs, 86400u);
+}
+
+// The kept interval is working time both ways: a predecessor that ends earlier takes its
+// successor back by the working time it lost, the weekend between left out.
+void TestPushKeeps::keptIntervalWhenAPredecessorEndsEarlier()
+{
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const auto day = [](int d) { return QDate(2026, 12, d); };
+    // A Tuesday 12/15 to Monday 12/21, five working days; C starts half a working day later
+    // (Tuesday 08:00-12:00) and is one day long.
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, clockAt(day(15), 0), clockAt(day(22), 0));
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 2, taskAt(doc, day(22), 13), taskAt(doc, day(23), 13));
+    link(a, c);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-22 13:00"));
+    const unsigned int duration = c->DurationSecs;
+    // A four days long ends with Friday: C starts half a working day after it, on Monday at
+    // 13:00 (three calendar days earlier would be Friday, inside A), and keeps its day.
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 4.0));
+    QCOMPARE(text(a->Finish), text(clockAt(day(19), 0)));
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-21 13:00"));
+    // Its day's work is done at Tuesday's midday break.
+    QCOMPARE(clockText(doc, c->Finish), QStringLiteral("12-22 12:00"));
+    QCOMPARE(c->DurationSecs, duration);
 }
 
 void TestPushKeeps::elapsedUnitKeepsItsSpan_data()

@@ -232,6 +232,22 @@ void TestTaskTime::workDaysBetween()
     QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(4, 0), clock(8, 0)), 2.0); // Friday to Tuesday
     QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(0, 12)), 0.5);
     QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(7, 0)), 5.0);
+    // A span that starts inside the midday break works from its end: 13:00-17:00.
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, task(doc, 0, 12, 20), task(doc, 0, 17)), 0.5);
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, task(doc, 0, 12, 20), task(doc, 1, 12)), 1.0);
+
+    // Tuesday works through its break: nine hours, in the middle of a span as at its ends.
+    auto *longDay = new TLCalendar;
+    longDay->CdStartDate = longDay->CdFinishDate = QDate(2026, 3, 3);
+    longDay->CdIsException = true;
+    longDay->CdIsWork = true;
+    longDay->m_dayTimes.append(new TLDayTime(8 * 3600, 17 * 3600));
+    doc.m_calendars.append(longDay);
+    doc.calendarsChanged();
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(2, 0)), 17.0 / 8.0);
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(1, 0), clock(3, 0)), 17.0 / 8.0);
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(3, 0)), 25.0 / 8.0);
+    QCOMPARE(TLTaskInfo::totalWorkDays(&doc, clock(0, 0), clock(7, 0)), 41.0 / 8.0);
 }
 
 void TestTaskTime::hoursOffAndWorkHours()

@@ -56,6 +56,12 @@ bool isWorkAt(TLDocumentBase *doc, const QDate &date, int secs);
 // (and nothing counted) when a date it needs is not one.
 bool workHoursBetween(TLDocumentBase *doc, DayClock a, DayClock b, double &hours);
 
+// What the working dates from `first` to `last` (both included) work more than a plain
+// day, in clock seconds: an exception's own periods add to the day's hours (at midday they
+// make the break working), and such a date counts what it works in the middle of a span as
+// at its ends. 0 where no exception has periods of its own.
+qint64 ownDaysExtra(TLDocumentBase *doc, const QDate &first, const QDate &last);
+
 // The breaks of a working date's task day: the parts of its window between working
 // periods (the midday break), as task seconds after the date's midnight, in order. A task
 // day stretches the window over the date, break included, so its working time is the day

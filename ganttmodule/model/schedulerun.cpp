@@ -182,7 +182,9 @@ void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned i
             *pushed = true;
         return;
     }
-    if (!TLDocumentBase::s_config.m_isChangDelaytime)
+    // Pulled back only behind a finish that moved earlier: a drag that left its bar where it
+    // was moves none of its successors.
+    if (!TLDocumentBase::s_config.m_isChangDelaytime || oldFinish == 0 || pred->Finish >= oldFinish)
         return;
     if (std::isnan(lag))
         lag = TLTaskCollection::linkLag(run.document(), oldFinish, succ->Start);
@@ -208,9 +210,11 @@ void Schedule::placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start)
 unsigned int Schedule::keptLagStart(
     TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish)
 {
+    // Without a lag, the finish itself: the task placed there starts where work starts again
+    // (TLTaskInfo::moveToTime), as a push places it.
     const double lag = TLTaskCollection::linkLag(doc, wasFinish, wasStart);
     if (lag <= 0.0)
-        return TLTaskCollection::moveForwarstartOnDayOff(doc, newFinish, false);
+        return newFinish;
     return TLTaskInfo::workingDaysAfter(doc, newFinish, lag);
 }
 
@@ -243,8 +247,11 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
                     start = qMax(start, run.keptRelease(q, succ));
             }
         } else {
-            const qint64 shifted = qint64(succ->Start) - (qint64(oldFinish) - pred->Finish);
-            start = TLTaskCollection::moveBackOneDayStartOnDayOff(doc, bounded(shifted), false);
+            // Earlier by the working time the finish moved: the lag is kept in working time,
+            // as it is for a later finish, and not shortened by the weekends the calendar
+            // time of the move would step over. The pass that follows holds it after its
+            // other predecessors.
+            start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
         }
         // The time itself, to the second: not a position of the chart, which reads back
         // to the clock's minute.

@@ -8,6 +8,7 @@
 #include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tlworkdayindex.h"
+#include "model/workingclock_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,85 +30,6 @@ unsigned int shifted(unsigned int t, qint64 dt) { return bounded(qint64(t) + dt)
 // Index of the last point of the last complete pair; an unpaired last point is left out.
 int lastPairEnd(int count) { return (count % 2 == 0) ? count - 1 : count - 2; }
 
-// Working time in task seconds, date by date: a working date's task day less the breaks of
-// its window. They are the breaks of a day without an exception on every date, as a
-// duration counts its hours; a date of other than 24 hours (a clock change) stretches the
-// same window over its length.
-class WorkDays
-{
-public:
-    explicit WorkDays(TLDocumentBase *doc)
-        : m_index(TLWorkdayIndex::of(doc))
-    {
-        WorkingTime::taskDayBreaks(doc, QDate(), m_plain);
-    }
-
-    // The working seconds of [from, to).
-    qint64 between(unsigned int from, unsigned int to) const
-    {
-        qint64 sum = 0;
-        for (QDate date = TLLocalDays::dateOf(from); from < to; date = date.addDays(1)) {
-            const qint64 midnight = TLLocalDays::at(date, 0);
-            const qint64 length = TLLocalDays::at(date.addDays(1), 0) - midnight;
-            if (length <= 0)
-                break;
-            const qint64 a = qMax<qint64>(0, qint64(from) - midnight);
-            const qint64 b = qMin<qint64>(length, qint64(to) - midnight);
-            if (m_index.workday(date) != 0 && b > a)
-                sum += (b - a) - (breaksBefore(b, length) - breaksBefore(a, length));
-            from = unsigned(qMin<qint64>(midnight + length, maxTime));
-        }
-        return sum;
-    }
-
-    // Where `amount` working seconds from `from` are done; at a break or a day's end the end
-    // of the work before it. 0 past the end of task time.
-    unsigned int after(unsigned int from, qint64 amount) const
-    {
-        QDate date = TLLocalDays::dateOf(from);
-        qint64 offset = qint64(from) - TLLocalDays::at(date, 0);
-        for (int guard = 0; guard < 100000; ++guard, date = date.addDays(1), offset = 0) {
-            const qint64 midnight = TLLocalDays::at(date, 0);
-            const qint64 length = TLLocalDays::at(date.addDays(1), 0) - midnight;
-            if (midnight >= maxTime || length <= 0)
-                return 0;
-            if (m_index.workday(date) == 0)
-                continue;
-            // The working stretches of the day from the offset on, each ended by a break or
-            // by the day's end.
-            for (int i = 0; i <= m_plain.from.size(); ++i) {
-                const qint64 end = i < m_plain.from.size() ? scaled(m_plain.from.at(i), length) : length;
-                if (i > 0)
-                    offset = qMax(offset, scaled(m_plain.to.at(i - 1), length));
-                if (end <= offset)
-                    continue;
-                if (amount <= end - offset)
-                    return bounded(midnight + offset + amount);
-                amount -= end - offset;
-                offset = end;
-            }
-        }
-        return 0;
-    }
-
-private:
-    static qint64 scaled(qint64 offset, qint64 length) { return length == 86400 ? offset : offset * length / 86400; }
-
-    qint64 breaksBefore(qint64 offset, qint64 length) const
-    {
-        qint64 secs = 0;
-        for (int i = 0; i < m_plain.from.size(); ++i) {
-            const qint64 a = scaled(m_plain.from.at(i), length);
-            const qint64 b = scaled(m_plain.to.at(i), length);
-            if (offset > a)
-                secs += qMin(offset, b) - a;
-        }
-        return secs;
-    }
-
-    const TLWorkdayIndex &m_index;
-    WorkingTime::TaskDayBreaks m_plain;
-};
 } // namespace
 
 unsigned int TLTaskInfo::getSplitPointListAt(int i) const
@@ -241,9 +163,9 @@ unsigned int TLTaskInfo::workCarriedTo(TLDocumentBase *doc, unsigned int from, u
         return at;
     if (!isHaveWorkDay(doc))
         return bounded(qint64(at) + (qint64(finish) - qint64(from)));
-    const WorkDays days(doc);
-    const qint64 work = days.between(from, finish);
-    return work > 0 ? days.after(at, work) : at;
+    const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(qMin(from, at)));
+    const qint64 work = clock.position(finish) - clock.position(from);
+    return work > 0 ? clock.timeOf(clock.position(at) + work, true) : at;
 }
 
 void TLTaskInfo::dropGapsFrom(unsigned int finish)

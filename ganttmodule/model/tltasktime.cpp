@@ -120,14 +120,15 @@ template <typename F> void forEachBound(TLDocumentBase *doc, const QDate &date, 
     });
 }
 
-// The non-working part of the first slot: the whole slot counted, less what the hour
-// walks have always taken off for a start in the middle of an hour.
+// The part of a non-working first slot before a start in the middle of it, in hours: the
+// walks count the whole slot off, and a span that starts inside it (in the midday break)
+// holds only the rest. Taking off the rest instead, as the hour walks once did, counted
+// part of the break as working time.
 double firstSlotCorrection(TLDocumentBase *doc, const QDate &date, int secs)
 {
     const int start = slotStart(doc, date, secs);
     const int minute = (secs - start) / 60;
-    const int length = slotEnd(doc, date, secs) - start;
-    return length == 3600 ? 1.0 - minute / 60.0 : double(length - minute * 60) / 3600.0;
+    return minute / 60.0;
 }
 
 // The minute of a clock time inside its slot: 0 on a slot's start minute.
@@ -307,6 +308,38 @@ qint64 WorkingTime::TaskDayBreaks::before(qint64 offset) const
     for (int i = 0; i < from.size() && offset > from.at(i); ++i)
         secs += qMin(offset, to.at(i)) - from.at(i);
     return secs;
+}
+
+qint64 WorkingTime::ownDaysExtra(TLDocumentBase *doc, const QDate &first, const QDate &last)
+{
+    const TLExceptionIndex &index = TLExceptionIndex::of(doc);
+    if (!index.hasOwnPeriods() || !first.isValid() || !last.isValid() || last < first)
+        return 0;
+    const TLWorkdayIndex &workdays = TLWorkdayIndex::of(doc);
+    const int sh = TLTaskInfo::startOrFinishSecs(doc, true);
+    const int fh = TLTaskInfo::startOrFinishSecs(doc, false);
+    const qint64 daySecs = TLTaskInfo::dayWorkSecs(doc);
+    qint64 extra = 0;
+    // Every date of a run is covered by the same exceptions, and so works alike.
+    const auto add = [&](qint64 from, qint64 to, const TLExceptionIndex::Covering &covering) {
+        bool own = false;
+        for (const TLCalendar *c : covering)
+            own = own || !c->m_dayTimes.isEmpty();
+        const QDate date = QDate::fromJulianDay(from);
+        if (!own || workdays.workday(date) == 0)
+            return;
+        const QDateTime a = atSecs(date, sh);
+        const QDateTime e = atSecs(date, fh);
+        const qint64 works = truncated(double(a.secsTo(e)) - 3600.0 * TLTaskInfo::dayTimeStartToFinishOff(doc, a, e));
+        extra += (works - daySecs) * (to - from + 1);
+    };
+    if (index.forEachOwnRun(first.toJulianDay(), last.toJulianDay(), add))
+        return extra;
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
+        const qint64 day = date.toJulianDay();
+        add(day, day, index.at(date));
+    }
+    return extra;
 }
 
 void WorkingTime::taskDayBreaks(TLDocumentBase *doc, const QDate &date, TaskDayBreaks &out)
@@ -797,7 +830,9 @@ bool workDaysOnDays(TLDocumentBase *doc, unsigned int start, unsigned int finish
             }
             if (!plainDay(f.date) || !hoursOffOnDays(doc, e.date, e.secs, f.date, f.secs, off))
                 return false;
-            const qint64 sum = qMax<qint64>(0, f.epoch() - e.epoch() + first + (n - 1) * daySecs);
+            const qint64 between
+                = (n - 1) * daySecs + WorkingTime::ownDaysExtra(doc, s.date.addDays(1), f.date.addDays(-1));
+            const qint64 sum = qMax<qint64>(0, f.epoch() - e.epoch() + first + between);
             b = truncated(double(sum) - 3600.0 * off);
         }
     } else {
@@ -867,7 +902,9 @@ double TLTaskInfo::workDaysByDateTimes(TLDocumentBase *doc, unsigned int start, 
                 f = e;
                 fClock = secsOf(f);
             }
-            const qint64 sum = qMax<qint64>(0, e.secsTo(f) + first + (n - 1) * daySecs);
+            const qint64 between
+                = (n - 1) * daySecs + WorkingTime::ownDaysExtra(doc, s.date().addDays(1), f.date().addDays(-1));
+            const qint64 sum = qMax<qint64>(0, e.secsTo(f) + first + between);
             b = truncated(double(sum) - 3600.0 * dayTimeStartToFinishOff(doc, e, f));
         }
     } else {
@@ -938,8 +975,9 @@ bool WorkingTime::workHoursBetween(TLDocumentBase *doc, DayClock a, DayClock b, 
         const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
         if (!hoursOffOnDays(doc, e.date, e.secs, b.date, b.secs, off))
             return false;
-        const unsigned int sum = unsigned(
-            b.epoch() - e.epoch() + wholeDays * daySecs + truncated(double(unsigned(first)) - 3600.0 * off1));
+        const qint64 between = wholeDays * daySecs + ownDaysExtra(doc, a.date.addDays(1), b.date.addDays(-1));
+        const unsigned int sum
+            = unsigned(b.epoch() - e.epoch() + between + truncated(double(unsigned(first)) - 3600.0 * off1));
         total = truncated(double(sum) - 3600.0 * off);
     } else {
         if (!hoursOffOnDays(doc, a.date, a.secs, b.date, b.secs, off))
@@ -979,8 +1017,9 @@ double TLTaskInfo::dayTimeStartToFinishWorkTime(TLDocumentBase *doc, const QDate
         const unsigned int bTask = secsHourTransDay(doc, secsOf(b));
         const int dayOff = totalDayOff(doc, secsHourTransDay(doc, secsOf(a)), bTask > 0 ? bTask - 1 : 0);
         const qint64 wholeDays = qMax<qint64>(n - 1 - dayOff, 0);
-        const unsigned int sum
-            = unsigned(e.secsTo(b) + wholeDays * daySecs + truncated(double(unsigned(first)) - 3600.0 * off1));
+        const qint64 between
+            = wholeDays * daySecs + WorkingTime::ownDaysExtra(doc, a.date().addDays(1), b.date().addDays(-1));
+        const unsigned int sum = unsigned(e.secsTo(b) + between + truncated(double(unsigned(first)) - 3600.0 * off1));
         total = truncated(double(sum) - 3600.0 * dayTimeStartToFinishOff(doc, e, b));
     } else {
         total = truncated(double(a.secsTo(b)) - 3600.0 * dayTimeStartToFinishOff(doc, a, b));

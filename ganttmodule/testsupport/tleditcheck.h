@@ -402,6 +402,25 @@ public:
         const auto when = [](unsigned int secs) {
             return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("MM-dd hh:mm:ss"));
         };
+        // The calendar first: the day's periods, then each exception with its own.
+        const auto periods = [](const QList<TLDayTime *> &list) {
+            QStringList out;
+            for (const TLDayTime *p : list) {
+                if (p)
+                    out << QStringLiteral("%1-%2").arg(p->start / 60).arg(p->finish / 60);
+            }
+            return out.join(QLatin1Char(' '));
+        };
+        QString week;
+        for (int day = 1; day <= 7; ++day)
+            week += doc.isWorkDayOfWeek(day) ? QLatin1Char('w') : QLatin1Char('-');
+        text += QStringLiteral("hours (minutes) %1, week %2\n").arg(periods(doc.m_dayTimes), week);
+        for (const TLCalendar *c : doc.m_calendars) {
+            if (c && c->CdIsException)
+                text += QStringLiteral("exception %1 - %2 %3 %4\n")
+                            .arg(c->CdStartDate.toString(Qt::ISODate), c->CdFinishDate.toString(Qt::ISODate),
+                                c->CdIsWork ? QStringLiteral("works") : QStringLiteral("off"), periods(c->m_dayTimes));
+        }
         for (const TLTaskInfo *t : doc.taskList()) {
             QStringList successors;
             for (unsigned int id : t->Depends)

@@ -22,14 +22,17 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 // The working time of a plan's calendar in task time: each date's working window stretched
 // over the whole date, the periods of the day inside it, the working week and the exceptions
-// that declare a date working or not. Amounts are task-time seconds of working periods, so a
-// default day (08:00-12:00, 13:00-17:00) holds 76,800 of its 86,400.
+// that declare a date working or not. An exception's own periods add to the day's on the
+// dates it covers (its hours at midday make the break working), inside the window. Amounts
+// are task-time seconds of working periods, so a default day (08:00-12:00, 13:00-17:00) holds
+// 76,800 of its 86,400.
 class TLWorkClock
 {
 public:
@@ -45,23 +48,33 @@ public:
                 first = minute(p->start);
             last = minute(p->finish);
         }
+        m_first = first;
+        m_last = last;
         const double window = double(last - first);
         if (first >= 0 && window > 0) {
             m_clockPerTask = window / 86400.0;
             for (const TLDayTime *p : periods) {
-                if (!p || minute(p->finish) <= minute(p->start))
-                    continue;
-                const double from = (minute(p->start) - first) * 86400.0 / window;
-                const double to = (minute(p->finish) - first) * 86400.0 / window;
-                m_periods.append({ from, to });
-                m_dayWork += to - from;
+                if (p && minute(p->finish) > minute(p->start))
+                    m_clockPeriods.append({ minute(p->start), minute(p->finish) });
             }
+            m_periods = taskPeriods(m_clockPeriods);
+            for (const auto &p : qAsConst(m_periods))
+                m_dayWork += p.second - p.first;
         }
         for (int day = 1; day <= 7; ++day)
             m_week[day - 1] = doc.isWorkDayOfWeek(day);
         for (const TLCalendar *c : doc.m_calendars) {
-            if (c && c->CdIsException)
-                m_exceptions.append({ { c->CdStartDate.toJulianDay(), c->CdFinishDate.toJulianDay() }, c->CdIsWork });
+            if (!c || !c->CdIsException)
+                continue;
+            Exception e;
+            e.from = c->CdStartDate.toJulianDay();
+            e.to = c->CdFinishDate.toJulianDay();
+            e.works = c->CdIsWork;
+            for (const TLDayTime *p : c->m_dayTimes) {
+                if (p && minute(p->finish) > minute(p->start))
+                    e.periods.append({ minute(p->start), minute(p->finish) });
+            }
+            m_exceptions.append(e);
         }
     }
 
@@ -90,14 +103,14 @@ public:
         const double oa = from % 86400;
         const double ob = to % 86400;
         if (a == b)
-            return working(a) ? part(oa, ob) : 0.0;
-        double sum = working(a) ? part(oa, 86400.0) : 0.0;
+            return working(a) ? part(periodsOn(a), oa, ob) : 0.0;
+        double sum = working(a) ? part(periodsOn(a), oa, 86400.0) : 0.0;
         if (working(b))
-            sum += part(0.0, ob);
+            sum += part(periodsOn(b), 0.0, ob);
         // Whole dates between: at most task time's span of them.
         for (qint64 d = a + 1; d < b; ++d) {
             if (working(d))
-                sum += m_dayWork;
+                sum += part(periodsOn(d), 0.0, 86400.0);
         }
         return sum;
     }
@@ -112,7 +125,7 @@ public:
         for (int guard = 0; guard < 4000; ++guard, ++d, o = 0.0) {
             if (!working(d))
                 continue;
-            for (const auto &p : m_periods) {
+            for (const auto &p : periodsOn(d)) {
                 if (o < p.second)
                     return bounded(double(d) * 86400.0 + std::ceil(qMax(o, p.first)));
             }
@@ -131,7 +144,7 @@ public:
         for (int guard = 0; guard < 40000; ++guard, ++d, o = 0.0) {
             if (!working(d))
                 continue;
-            for (const auto &p : m_periods) {
+            for (const auto &p : periodsOn(d)) {
                 const double begin = qMax(o, p.first);
                 if (begin >= p.second)
                     continue;
@@ -168,9 +181,9 @@ public:
         signed char &known = m_cache[size_t(julian - m_cacheFrom)];
         if (known < 0) {
             int answer = -1;
-            for (const auto &e : m_exceptions) {
-                if (julian >= e.first.first && julian <= e.first.second) {
-                    answer = e.second ? 1 : 0;
+            for (const Exception &e : m_exceptions) {
+                if (julian >= e.from && julian <= e.to) {
+                    answer = e.works ? 1 : 0;
                     break;
                 }
             }
@@ -182,21 +195,72 @@ public:
     }
 
 private:
+    using Periods = QVector<QPair<double, double>>;
+    struct Exception
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+        bool works = false;
+        QVector<QPair<int, int>> periods; // clock seconds of the day
+    };
+
     static int minute(unsigned int secs) { return int(qMin(secs, 86400u) / 60 * 60); }
     static unsigned int bounded(double t) { return unsigned(qBound(0.0, std::floor(t + 0.5), 4294967295.0)); }
-    double part(double from, double to) const
+    static double part(const Periods &periods, double from, double to)
     {
         double sum = 0.0;
-        for (const auto &p : m_periods)
+        for (const auto &p : periods)
             sum += qMax(0.0, qMin(to, p.second) - qMax(from, p.first));
         return sum;
     }
 
-    QVector<QPair<double, double>> m_periods; // task-time offsets inside a date
+    // Clock periods (seconds of the day) merged, cut to the window and stretched over the date.
+    Periods taskPeriods(QVector<QPair<int, int>> clock) const
+    {
+        std::sort(clock.begin(), clock.end());
+        Periods out;
+        const double window = double(m_last - m_first);
+        for (const auto &p : qAsConst(clock)) {
+            const double from = (qBound(m_first, p.first, m_last) - m_first) * 86400.0 / window;
+            const double to = (qBound(m_first, p.second, m_last) - m_first) * 86400.0 / window;
+            if (to <= from)
+                continue;
+            if (!out.isEmpty() && from <= out.last().second)
+                out.last().second = qMax(out.last().second, to);
+            else
+                out.append({ from, to });
+        }
+        return out;
+    }
+
+    // The periods of a date (days since 1970): the day's, with those of every exception
+    // covering it added.
+    const Periods &periodsOn(qint64 day) const
+    {
+        const qint64 julian = day + 2440588;
+        auto known = m_own.constFind(julian);
+        if (known != m_own.constEnd())
+            return known.value();
+        QVector<QPair<int, int>> clock;
+        for (const Exception &e : m_exceptions) {
+            if (julian >= e.from && julian <= e.to)
+                clock += e.periods;
+        }
+        if (clock.isEmpty() || m_last <= m_first)
+            return m_own.insert(julian, m_periods).value();
+        clock += m_clockPeriods;
+        return m_own.insert(julian, taskPeriods(clock)).value();
+    }
+
+    int m_first = -1;
+    int m_last = -1;
+    QVector<QPair<int, int>> m_clockPeriods;
+    Periods m_periods; // task-time offsets inside a plain date
     double m_dayWork = 0.0;
     double m_clockPerTask = 0.0;
     bool m_week[7] = {};
-    QVector<QPair<QPair<qint64, qint64>, bool>> m_exceptions;
+    QVector<Exception> m_exceptions;
+    mutable QHash<qint64, Periods> m_own;
     mutable qint64 m_cacheFrom = 0;
     mutable std::vector<signed char> m_cache;
 };
