@@ -9,6 +9,7 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "schedulefixture.h"
+#include "testsupport/tleditroutes.h"
 #include "testsupport/tlprojectgenerator.h"
 
 #include <QTemporaryDir>
@@ -23,6 +24,9 @@ unsigned int clockAt(const QDate &date, int hour, int minute = 0, int second = 0
 {
     return unsigned(QDateTime(date, QTime(hour, minute, second)).toSecsSinceEpoch());
 }
+
+// Midnight of a date of December 2026, the month the link-setting plans are laid in.
+unsigned int december(int d) { return clockAt(QDate(2026, 12, d), 0); }
 
 // Task time of a clock time on the default working day (08:00-12:00, 13:00-17:00).
 unsigned int taskAt(TLDocument &doc, const QDate &date, int hour, int minute = 0, int second = 0)
@@ -103,6 +107,7 @@ private slots:
     void keptIntervalOnEveryRoute_data();
     void keptIntervalOnEveryRoute();
     void keptIntervalWhenAPredecessorEndsEarlier();
+    void keptIntervalBehindASummaryThatStays();
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
@@ -357,7 +362,7 @@ void TestPushKeeps::keptIntervalOnEveryRoute()
     QFETCH(QDate, expected);
     const LinkSettings settings(true, false);
     TLDocument doc;
-    const auto day = [](int d) { return clockAt(QDate(2026, 12, d), 0); };
+    const auto day = december;
     TLTaskInfo *x = ScheduleFixture::addTask(doc, 1, day(14), day(15));
     TLTaskInfo *a = ScheduleFixture::addTask(doc, 2, day(15), day(18));
     TLTaskInfo *y = ScheduleFixture::addTask(doc, 3, day(18), day(22));
@@ -411,6 +416,33 @@ void TestPushKeeps::keptIntervalWhenAPredecessorEndsEarlier()
     // Its day's work is done at Tuesday's midday break.
     QCOMPARE(clockText(doc, c->Finish), QStringLiteral("12-22 12:00"));
     QCOMPARE(c->DurationSecs, duration);
+}
+
+// A summary dragged earlier whose sub-task its predecessor holds where it is spans that
+// sub-task again, where it was: its successor, pulled along while the summary was dragged,
+// stays where its kept interval has it, and the drag changes nothing.
+void TestPushKeeps::keptIntervalBehindASummaryThatStays()
+{
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const auto day = december;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, day(14), day(16));
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, day(16), day(17));
+    TLTaskInfo *x = ScheduleFixture::addTask(doc, 3, day(16), day(17));
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 4, day(21), day(22));
+    setScale(doc, TLTaskInfo::Day);
+    QVERIFY(TLTaskEdits::indent(&doc, { doc.getPosByID(x->ID) }));
+    QVERIFY(s->isParent());
+    link(p, x);
+    link(s, c);
+    doc.rescheduleAll();
+    QCOMPARE(text(s->Start), text(day(16)));
+    QCOMPARE(text(c->Start), text(day(21)));
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLEditRoutes::moveBar(&doc, s, day(15), false), unsigned(TLChange::None));
+    QCOMPARE(text(s->Start), text(day(16)));
+    QCOMPARE(text(x->Start), text(day(16)));
+    QCOMPARE(text(c->Start), text(day(21)));
 }
 
 void TestPushKeeps::elapsedUnitKeepsItsSpan_data()

@@ -256,6 +256,12 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
         // The time itself, to the second: not a position of the chart, which reads back
         // to the clock's minute.
         run.call([&run, succ, start] { moveAfterTo(run, succ, start); });
+    } else if (oldFinish != 0 && run.keepsLags() && pred->Finish == oldFinish && run.hasBefore(succ)
+        && succ->Start < run.startBefore(succ) && doc->linkedBeforeEdit(pred, succ)) {
+        // The finish is back where it was (a dragged summary spans its sub-tasks again, and
+        // they stayed): a successor an earlier step pulled after it returns, its lag kept.
+        const unsigned int start = run.startBefore(succ);
+        run.call([&run, succ, start] { moveAfterTo(run, succ, start); });
     }
     run.call([&run, pred, succ, oldFinish, lag, pushed] { pushOrPull(run, pred, succ, oldFinish, lag, pushed); });
 }
