@@ -36,6 +36,7 @@ private slots:
     void pasteMergesResources();
     void pasteOfKnownResourcesKeepsStep();
     void pastedSubTasksCountWhereTheyLand();
+    void pastedTaskKeepsItsDurationOnAnotherWeek();
     void taskCountFromBytes_data();
     void taskCountFromBytes();
     void refusedPasteLeavesNoStep_data();
@@ -448,6 +449,33 @@ void TestClipboard::pastedSubTasksCountWhereTheyLand()
     const QString pasted = sums();
     target.rescheduleAll();
     QCOMPARE(pasted, sums());
+}
+
+// A task copied on a week of five working days and pasted where Friday is off keeps its five
+// days: it ends on the Tuesday after, as if typed there, with the work and cost of five days.
+void TestClipboard::pastedTaskKeepsItsDurationOnAnotherWeek()
+{
+    const auto midnight
+        = [](int day) { return unsigned(QDateTime(QDate(2027, 1, day), QTime(0, 0)).toSecsSinceEpoch()); };
+    TLDocument source;
+    source.addTaskInfo();
+    TLTaskInfo *copied = source.taskList().constLast();
+    copied->DurationUnits = TLTaskInfo::Day;
+    copied->Start = midnight(4); // Monday
+    copied->Finish = midnight(9); // Friday's end
+    copied->DurationSecs = TLTaskInfo::durationSecs(&source, copied->Start, copied->Finish, TLTaskInfo::Day);
+    QCOMPARE(copied->DurationSecs, 5u * 86400u);
+    QList<int> rows { 0 };
+    source.m_clipboard.copy(rows);
+
+    TLDocument target;
+    target.setWorkDayOfWeek(5, false);
+    QVERIFY(TLTaskEdits::paste(&target, -1, 0, {}) != TLChange::None);
+    const TLTaskInfo *pasted = target.taskList().constLast();
+    QCOMPARE(pasted->Start, midnight(4));
+    QCOMPARE(pasted->Finish, midnight(12));
+    QCOMPARE(pasted->DurationSecs, 5u * 86400u);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&target, pasted), 5.0);
 }
 
 // The paste is measured from the bytes before a parser reads them: only the elements directly

@@ -108,6 +108,7 @@ private slots:
     void keptIntervalOnEveryRoute();
     void keptIntervalWhenAPredecessorEndsEarlier();
     void keptIntervalBehindASummaryThatStays();
+    void keptLagRoundsHalfTenthsUp();
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
@@ -443,6 +444,23 @@ void TestPushKeeps::keptIntervalBehindASummaryThatStays()
     QCOMPARE(text(s->Start), text(day(16)));
     QCOMPARE(text(x->Start), text(day(16)));
     QCOMPARE(text(c->Start), text(day(21)));
+}
+
+// A kept lag is held to a tenth of a working day, halves up: 0.35 of a day (2.8 hours) is
+// kept as 0.4, not as the 0.3 the double just below 0.35 would format to.
+void TestPushKeeps::keptLagRoundsHalfTenthsUp()
+{
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const auto day = [](int d) { return QDate(2026, 12, d); };
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, december(21), december(22));
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 2, taskAt(doc, day(22), 10, 48), taskAt(doc, day(23), 10, 48));
+    link(a, c);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 11:12"));
 }
 
 void TestPushKeeps::elapsedUnitKeepsItsSpan_data()

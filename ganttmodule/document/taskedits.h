@@ -293,6 +293,12 @@ private:
     static unsigned int insertRow(TLDocument *doc, int row, void (TLDocument::*make)(int));
     // The leaf tasks placed again on a new working time, each keeping its `durations` entry.
     static void placeTasksAgain(TLDocument *doc, const QList<double> &durations);
+    // One leaf laid from its start on the document's working time to hold `value` of its unit
+    // (its split gaps kept); true when its dates changed. Its duration, work and cost follow.
+    static bool layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double value);
+    // Pasted leaves copied on another working time (another document's, or this one's before
+    // it changed), whose spans no longer hold the durations they came with, laid again.
+    static void layPastedAgain(TLDocument *doc, const QList<TLTaskInfo *> &tops);
     // What follows the roll-up after an outline edit.
     static unsigned int afterRollUp(TLDocument *doc, const QList<TLTaskInfo *> &moved);
 };

@@ -367,6 +367,43 @@ unsigned int TLTaskEdits::setWorkingTime(
     return changes;
 }
 
+bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double value)
+{
+    TLTaskCollection *collection = doc->m_taskCollection;
+    const unsigned int s0 = task->Start;
+    const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
+    // A split task's gaps go with its start and keep their dates otherwise: its work is laid
+    // on the new working time around them, so that its bar still ends after them, or
+    // before the gaps its work no longer reaches.
+    unsigned int finish = 0;
+    if (task->SplitPointList.isEmpty()) {
+        finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
+    } else {
+        if (start != s0)
+            task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
+        task->gapsOnWorkingTime(doc);
+        finish = task->finishAroundGaps(doc, start, value, task->DurationUnits);
+    }
+    // A task without working time ends a second after its start, as it did before; held at
+    // the end of task time, it has no second left to end at.
+    if (finish <= start)
+        finish = start == UINT_MAX ? start : start + 1;
+    task->dropGapsFrom(finish);
+    bool moved = false;
+    if (start != task->Start || finish != task->Finish) {
+        task->Start = start;
+        task->Finish = finish;
+        // Successors are pushed to the bar's end, so the bar follows the new dates first.
+        task->BarBegin.setX(collection->getTaskPtBeginX(task));
+        task->BarEnd.setX(collection->getTaskPtEndX(task));
+        task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+        moved = true;
+    }
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    task->updateResourceWorkSecs(doc);
+    return moved;
+}
+
 void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &durations)
 {
     TLTaskCollection *collection = doc->m_taskCollection;
@@ -377,39 +414,8 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
     QList<TLTaskInfo *> moved;
     for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
-        if (!task || task->isParent())
-            continue;
-        const unsigned int s0 = task->Start;
-        const unsigned int start = TLTaskCollection::moveForwarstartOnDayOff(doc, task->Start, true);
-        // A split task's gaps go with its start and keep their dates otherwise: its work is laid
-        // on the new working time around them, so that its bar still ends after them, or
-        // before the gaps its work no longer reaches.
-        const double value = durations.value(pos);
-        unsigned int finish = 0;
-        if (task->SplitPointList.isEmpty()) {
-            finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
-        } else {
-            if (start != s0)
-                task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
-            task->gapsOnWorkingTime(doc);
-            finish = task->finishAroundGaps(doc, start, value, task->DurationUnits);
-        }
-        // A task without working time ends a second after its start, as it did before; held at
-        // the end of task time, it has no second left to end at.
-        if (finish <= start)
-            finish = start == UINT_MAX ? start : start + 1;
-        task->dropGapsFrom(finish);
-        if (start != task->Start || finish != task->Finish) {
-            task->Start = start;
-            task->Finish = finish;
-            // Successors are pushed to the bar's end, so the bar follows the new dates first.
-            task->BarBegin.setX(collection->getTaskPtBeginX(task));
-            task->BarEnd.setX(collection->getTaskPtEndX(task));
-            task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
+        if (task && !task->isParent() && layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);
-        }
-        task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
-        task->updateResourceWorkSecs(doc);
     }
     // A task that moved may now start before a predecessor that kept its dates ends (a split
     // task whose gap keeps its place ends where its work lies around it), or end after a

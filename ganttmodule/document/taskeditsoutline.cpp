@@ -205,6 +205,7 @@ unsigned int TLTaskEdits::paste(
             if (TLTaskInfo *task = doc->getTaskInfoByID(id))
                 pasted.append(task);
         }
+        layPastedAgain(doc, pasted);
         // The paste merges resources by name and repairs what the pasted outline and links
         // break: it cannot say which summaries that reaches, so every one is rolled up.
         const unsigned int changes = afterOutline(doc, pasted);
@@ -218,6 +219,31 @@ unsigned int TLTaskEdits::paste(
             doc->m_actionManager.takeBackPendingStep();
         doc->m_modified = wasModified;
         return outOfMemory();
+    }
+}
+
+void TLTaskEdits::layPastedAgain(TLDocument *doc, const QList<TLTaskInfo *> &tops)
+{
+    // A duration is kept in its unit: a 5-day task copied on a week of five working days is
+    // still 5 days pasted on a week of four, and ends a day later than its copied dates.
+    // Elapsed units (years to months) count calendar time, which no working time changes.
+    constexpr qint64 slack = 2;
+    for (TLTaskInfo *top : tops) {
+        QList<unsigned int> ids { top->ID };
+        doc->m_taskCollection->subIDListByTask(top, ids);
+        for (unsigned int id : qAsConst(ids)) {
+            TLTaskInfo *task = doc->getTaskInfoByID(id);
+            if (!task || task->isParent() || qint64(task->Finish) - task->Start <= 1)
+                continue;
+            const unsigned int held = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+            if (qAbs(qint64(held) - qint64(task->DurationSecs)) <= slack)
+                continue;
+            qint64 gaps = 0;
+            for (unsigned int gap : qAsConst(task->SplitOffsetDuration))
+                gaps += gap;
+            const unsigned int work = unsigned(qMax<qint64>(0, qint64(task->DurationSecs) - gaps));
+            layOnWorkingTime(doc, task, TLTaskInfo::getDurationValue(doc, work, int(task->DurationUnits)));
+        }
     }
 }
 

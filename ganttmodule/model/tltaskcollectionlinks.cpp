@@ -3,7 +3,6 @@
 // predecessors.
 #include "model/tltaskcollection.h"
 
-#include "format/dataformat.h"
 #include "model/schedulerun_p.h"
 #include "model/tldocumentbase.h"
 #include "model/tllinkloops.h"
@@ -79,8 +78,11 @@ double TLTaskCollection::linkLag(TLDocumentBase *doc, unsigned int predFinish, u
     // round to another amount at another zoom, and the same edit would keep another lag.
     // Measured by the working time itself, to the second, as the successor is then placed
     // after the lag (workingDaysAfter).
+    // To a tenth of a day, halves up: 0.35 of a day (2.8 working hours) is 0.4. Formatted as
+    // text, the double just below 0.35 that holds it came out 0.3, and a kept lag lost a
+    // tenth of a day wherever the working time was a half tenth.
     const double value = TLTaskInfo::workingDaysBetween(doc, predFinish, succStart);
-    return DataFormat::formatNumber(value, 0, 1, 1).toDouble();
+    return std::floor(value * 10.0 + 0.5 + 1e-9) / 10.0;
 }
 
 unsigned int TLTaskCollection::startAfterLag(TLDocumentBase *doc, unsigned int finish, double workDays)

@@ -161,8 +161,9 @@ public:
     {
         if (start <= finish || m_dayWork <= 0.0)
             return 0.0;
+        // Halves up, as decimals: a double a hair below 0.35 is still 0.35 of a day.
         const double days = work(finish, start) / m_dayWork;
-        return days < 0.05 ? 0.0 : std::floor(days * 10.0 + 0.5) / 10.0;
+        return days < 0.05 - 1e-9 ? 0.0 : std::floor(days * 10.0 + 0.5 + 1e-9) / 10.0;
     }
 
     // Whether the date (days since 1970) is a working one: the first exception covering it
