@@ -109,6 +109,7 @@ private slots:
     void keptIntervalWhenAPredecessorEndsEarlier();
     void keptIntervalBehindASummaryThatStays();
     void keptLagRoundsHalfTenthsUp();
+    void movedDelayDragHeldBackMovesNothing();
     void elapsedUnitKeepsItsSpan_data();
     void elapsedUnitKeepsItsSpan();
     void fileLagToTheSecond();
@@ -461,6 +462,28 @@ void TestPushKeeps::keptLagRoundsHalfTenthsUp()
     QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
     QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
     QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 11:12"));
+}
+
+// With "Move the task and don't change the delay time", a bar dragged earlier than its
+// predecessor's finish is held there, and the drag changes nothing: the predecessor that ends
+// where it starts stays too. (It was sent to start at its own finish, a whole duration later,
+// and pushed the dragged bar and its successor a day on.)
+void TestPushKeeps::movedDelayDragHeldBackMovesNothing()
+{
+    const LinkSettings settings(false, true);
+    TLDocument doc;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, december(15), december(16));
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 2, december(16), december(17));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 3, december(17), december(18));
+    link(p, a);
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLEditRoutes::moveBar(&doc, a, december(15), false), unsigned(TLChange::None));
+    QCOMPARE(text(p->Start), text(december(15)));
+    QCOMPARE(text(a->Start), text(december(16)));
+    QCOMPARE(text(b->Start), text(december(17)));
 }
 
 void TestPushKeeps::elapsedUnitKeepsItsSpan_data()

@@ -477,17 +477,23 @@ void Schedule::moveBackDependOnTask(ScheduleRun &run, TLTaskInfo *task, unsigned
     TLDocumentBase *doc = run.document();
     if (!task || !doc || !run.collection() || task->Predecessors.isEmpty())
         return;
+    // Only a task that went earlier takes its predecessors back: one that stayed (held by
+    // them) or went later leaves them where they are.
+    const unsigned int to = task->Start;
+    if (to >= oldStart)
+        return;
     for (unsigned int id : qAsConst(task->Predecessors)) {
         TLTaskInfo *p = byId(doc, id);
         if (!p)
             break;
-        run.call([&run, p, oldStart] {
+        run.call([&run, p, oldStart, to] {
             TLDocumentBase *doc = run.document();
             if (TLTaskCollection::linkLag(doc, p->Finish, oldStart) != 0.0)
                 return;
-            // To the time itself, not to a position of the chart: the pixel's time would
-            // differ from scale to scale.
-            moveAfterTo(run, p, TLTaskInfo::backwardsDateTime(doc, p->Finish, 0.0, TLTaskInfo::Day));
+            // Back by the working time the task moved, in task time: it still ends where the
+            // task starts, and the delay between them stays none. Sent to start at its own
+            // finish, it went its whole duration later and pushed the task after it.
+            moveAfterTo(run, p, TLTaskInfo::carriedBy(doc, p->Start, oldStart, to));
         });
     }
 }
