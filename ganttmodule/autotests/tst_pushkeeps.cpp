@@ -85,6 +85,14 @@ QString brokenLink(TLDocument &doc)
 }
 
 const QStringList scaleNames = { "years", "quarters", "months", "weeks", "days", "hours", "minutes" };
+
+// One row a scale of the chart, years to minutes, in a column "unit".
+void addScaleRows()
+{
+    QTest::addColumn<int>("unit");
+    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit)
+        QTest::newRow(qPrintable(scaleNames.at(unit))) << unit;
+}
 } // namespace
 
 class TestPushKeeps : public QObject
@@ -224,12 +232,7 @@ void TestPushKeeps::projectXmlChainToTheSecond()
     }
 }
 
-void TestPushKeeps::longChainAtEveryScale_data()
-{
-    QTest::addColumn<int>("unit");
-    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit)
-        QTest::newRow(qPrintable(scaleNames.at(unit))) << unit;
-}
+void TestPushKeeps::longChainAtEveryScale_data() { addScaleRows(); }
 
 // A chain of 2,000 eighth-day tasks, its head typed one working day later: its last task
 // finishes exactly one working day later, at every scale.
@@ -632,12 +635,7 @@ void TestPushKeeps::movedTaskKeepsDuration()
     QCOMPARE(b->Cost, cost);
 }
 
-void TestPushKeeps::typedStartAtEveryScale_data()
-{
-    QTest::addColumn<int>("unit");
-    for (int unit = TLTaskInfo::Year; unit <= TLTaskInfo::Minute; ++unit)
-        QTest::newRow(qPrintable(scaleNames.at(unit))) << unit;
-}
+void TestPushKeeps::typedStartAtEveryScale_data() { addScaleRows(); }
 
 // A start typed with its time lands on that time, whatever the chart's scale, on a plan two
 // years long where a pixel of the chart spans hours.
