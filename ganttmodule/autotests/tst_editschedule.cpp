@@ -892,23 +892,17 @@ void TestEditSchedule::noDurationLeavesNoGaps()
     QCOMPARE(t->SplitPointList, QList<unsigned int>({ day(10), day(11) }));
 }
 
-// Rows whose seeds still break what an edit conserves, each at the seed named: a task moved to a
-// start between clock minutes keeps its duration as the duration reads its ends, to the clock
-// minute, and so its working time only to that minute (seed 1711 edit 269). They are open
-// faults, counted by the long run; the row is expected to fail there, so that a mend shows as
-// an unexpected pass and the row goes.
+// Rows whose seeds still break what an edit conserves, each at the seed named, with what
+// breaks. They are open faults, counted by the long run; the row is expected to fail
+// there, so that a mend shows as an unexpected pass and the row goes. None is open now.
 static void expectOpenFault(quint32 seed)
 {
-    static const QHash<QString, quint32> open = {
-        { QStringLiteral(
-              "randomEditsKeepTheFullLayout/a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712"),
-            1711 },
-    };
+    static const QHash<QString, quint32> open;
     const QString row = QStringLiteral("%1/%2").arg(
         QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
     const auto it = open.constFind(row);
     if (it != open.constEnd() && it.value() == seed)
-        QEXPECT_FAIL("", "open: a duration read to the clock minute keeps working time only to that minute", Abort);
+        QEXPECT_FAIL("", "an open fault of this row's seed", Abort);
 }
 
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()

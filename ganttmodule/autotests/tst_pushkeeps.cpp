@@ -125,6 +125,8 @@ private slots:
     void typedStartAtEveryScale();
     void movedTaskKeepsDuration_data();
     void movedTaskKeepsDuration();
+    void newHoursKeepASubTaskAtItsPredecessor();
+    void summaryLeftWithoutSubTasksWorksItsDuration();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -651,6 +653,82 @@ void TestPushKeeps::typedStartAtEveryScale()
     QVERIFY(TLTaskEdits::setStart(&doc, task, QDateTime(thu, QTime(9, 7))));
     QCOMPARE(text(task->Start), text(taskAt(doc, thu, 9, 7)));
     QCOMPARE(task->DurationSecs, 86400u);
+}
+
+// New working hours lay every task again; a summary then spans its sub-tasks where they
+// landed before anything is pushed. Pushed from the start it had, it carried its sub-task
+// by the distance from that start: half a clock minute past its predecessor's finish.
+void TestPushKeeps::newHoursKeepASubTaskAtItsPredecessor()
+{
+    TLDocument doc;
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
+    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 16 * 3600));
+    const QDate mon(2024, 1, 8);
+    const unsigned int aStart = taskAt(doc, mon, 9);
+    TLTaskInfo *a
+        = ScheduleFixture::addTask(doc, 1, aStart, TLTaskInfo::backwardsDateTime(&doc, aStart, 2.0, TLTaskInfo::Day));
+    // B and its summary start at 09:00 on A's last day, where A ends a second later.
+    const unsigned int bStart = taskAt(doc, mon.addDays(2), 9);
+    const unsigned int bFinish = TLTaskInfo::backwardsDateTime(&doc, bStart, 1.0, TLTaskInfo::Day);
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, bStart, bFinish);
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 3, bStart, bFinish, s->ID);
+    link(a, s);
+    setScale(doc, TLTaskInfo::Day);
+    // 09:00-12:00, 13:00-18:00: A's start, 09:00 before, is read half a minute into 10:07.
+    QVERIFY(TLEditRoutes::changeWorkingTime(
+        &doc,
+        [](TLEditRoutes::WorkingTime &w) {
+            w.hours = { { 9 * 3600, 12 * 3600 }, { 13 * 3600, 18 * 3600 } };
+        },
+        QDateTime(mon, QTime(8, 0))));
+    QCOMPARE(clockText(doc, a->Start), QStringLiteral("01-08 10:08"));
+    // B starts at A's finish, or at most a clock second after it (a finish is kept as its
+    // last second, a start read to the minute), and its summary with it.
+    QVERIFY2(b->Start >= a->Finish && b->Start <= a->Finish + 3,
+        qPrintable(QStringLiteral("A ends %1, B starts %2").arg(text(a->Finish), text(b->Start))));
+    QCOMPARE(text(s->Start), text(b->Start));
+}
+
+// A summary left without sub-tasks keeps their span, and its duration is what that span
+// measures, to the clock minute. Its split sub-task's gap held a minute of task time more
+// than a day: the span worked that much more than the duration, and the first push laid the
+// duration alone, so that the task lost working time. It now works its duration as it is
+// left, and a push keeps both.
+void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
+{
+    TLDocument doc;
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
+    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 16 * 3600));
+    const QDate mon(2024, 1, 8);
+    const unsigned int start = clockAt(mon, 0);
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, clockAt(QDate(2024, 1, 5), 0), start);
+    // A day of work around a gap from Monday 19:26 to Tuesday 19:27 (task time, a clock
+    // minute of task time being 180 s): the bar ends 20 clock seconds into Wednesday.
+    const unsigned int finish = clockAt(mon.addDays(2), 0, 1);
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, start, finish);
+    TLTaskInfo *x = ScheduleFixture::addTask(doc, 3, start, finish, s->ID);
+    x->SplitPointList = { clockAt(mon, 19, 26), clockAt(mon.addDays(1), 19, 27) };
+    x->addSplitOffset(&doc, TLTaskInfo::Day);
+    x->DurationSecs = 86400;
+    s->DurationSecs = TLTaskInfo::durationSecs(&doc, s->Start, s->Finish, TLTaskInfo::Day);
+    link(p, s);
+    setScale(doc, TLTaskInfo::Day);
+    QVERIFY(TLTaskEdits::outdent(&doc, { doc.getPosByID(x->ID) }));
+    QVERIFY(!s->isParent());
+    const auto worked = [&doc](const TLTaskInfo *t) {
+        return TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) * 86400.0;
+    };
+    // To a clock second and one of rounding (four task seconds on this day).
+    QVERIFY2(qAbs(worked(s) - double(s->DurationSecs)) <= 4.0,
+        qPrintable(QStringLiteral("works %1 s, duration %2 s").arg(worked(s)).arg(s->DurationSecs)));
+    const double before = worked(s);
+    const unsigned int duration = s->DurationSecs;
+    QVERIFY(TLTaskEdits::setDuration(&doc, p, 2.0));
+    QVERIFY(s->Start >= p->Finish);
+    QCOMPARE(s->DurationSecs, duration);
+    QVERIFY2(qAbs(worked(s) - before) <= 4.0, qPrintable(QStringLiteral("%1 s, was %2 s").arg(worked(s)).arg(before)));
 }
 
 QTEST_MAIN(TestPushKeeps)

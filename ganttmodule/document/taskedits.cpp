@@ -619,7 +619,20 @@ void TLOutlineTouch::before(const TLDocument *doc, const TLTaskInfo *task)
          t = (doc && t->ParentID != 0) ? doc->getTaskInfoByID(t->ParentID) : nullptr) {
         chain.insert(t->ID);
         m_ids.append(t->ID);
+        if (t->isParent() && !m_summaries.contains(t->ID))
+            m_summaries.append(t->ID);
     }
+}
+
+QList<TLTaskInfo *> TLOutlineTouch::emptiedSummaries(const TLDocument *doc) const
+{
+    QList<TLTaskInfo *> found;
+    for (unsigned int id : m_summaries) {
+        TLTaskInfo *task = doc ? doc->getTaskInfoByID(id) : nullptr;
+        if (task && !task->isParent())
+            found.append(task);
+    }
+    return found;
 }
 
 QList<TLTaskInfo *> TLOutlineTouch::tasks(const TLDocument *doc) const
@@ -645,6 +658,12 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
         return TLChange::None;
     const QList<TLTaskInfo *> around = touched.tasks(doc);
     QList<TLTaskInfo *> moved = placed;
+    // A summary left without sub-tasks keeps the span they gave it; its duration, measured
+    // from that span to the clock minute, is what it works from now on.
+    for (TLTaskInfo *task : touched.emptiedSummaries(doc)) {
+        if (task->finishOnDuration(doc))
+            moved.append(task);
+    }
     int dropped = 0;
     if (doc->m_taskCollection) {
         dropped = doc->m_taskCollection->dropOutlineLoops(entered);

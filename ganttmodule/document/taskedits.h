@@ -93,9 +93,12 @@ public:
     void before(const TLDocument *doc, const TLTaskInfo *task);
     // The noted tasks that still exist.
     QList<TLTaskInfo *> tasks(const TLDocument *doc) const;
+    // The noted summaries that the edit left without sub-tasks.
+    QList<TLTaskInfo *> emptiedSummaries(const TLDocument *doc) const;
 
 private:
     QList<unsigned int> m_ids;
+    QList<unsigned int> m_summaries;
 };
 
 // The one door for task edits every route shares (grid cell, side panel, chart, find and

@@ -417,6 +417,13 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         if (task && !task->isParent() && layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);
     }
+    // Each summary spans its sub-tasks where they now lie, the lowest first, before anything
+    // is pushed: a summary pushed from its old start would carry its sub-tasks by their
+    // distance from a start it no longer has, past where their predecessors let them start.
+    for (int pos = tasks.size() - 1; pos >= 0; --pos) {
+        if (TLTaskInfo *task = tasks.at(pos); task && task->isParent())
+            collection->updateTaskTimeToChildsTask(task, false);
+    }
     // A task that moved may now start before a predecessor that kept its dates ends (a split
     // task whose gap keeps its place ends where its work lies around it), or end after a
     // successor's start: one pass from every task that moved places them all, as the full

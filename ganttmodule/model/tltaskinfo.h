@@ -168,6 +168,11 @@ public:
     // The working days from `from` to `to` (none when `to` is not later), breaks and days off
     // left out, to the second.
     static double workingDaysBetween(TLDocumentBase *doc, unsigned int from, unsigned int to);
+    // A task whose span works more or less than its duration by more than the second its
+    // finish is kept short (a summary left without sub-tasks keeps their span, to the
+    // second, and a duration measured from it to the clock minute) ends where its duration's
+    // working time is done. True when the finish moved.
+    bool finishOnDuration(TLDocumentBase *doc);
     // The time whose position moveToStop takes to start the task at `start`: a milestone
     // without a bar is placed by its end, which its span puts after that start.
     unsigned int placeTimeFor(TLDocumentBase *doc, unsigned int start) const;

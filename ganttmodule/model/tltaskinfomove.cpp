@@ -422,6 +422,29 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     c->taskMoved(this, oldStart);
 }
 
+bool TLTaskInfo::finishOnDuration(TLDocumentBase *doc)
+{
+    if (!doc || Milestone || DurationSecs == 0 || DurationUnits <= Month || !SplitPointList.isEmpty()
+        || Finish <= Start || !isHaveWorkDay(doc))
+        return false;
+    const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
+    const qint64 from = clock.position(Start);
+    const qint64 span = clock.position(Finish) - from;
+    const double days = DurationUnits >= Hour ? double(DurationSecs) / qMax<qint64>(1, dayWorkSecs(doc))
+                                              : double(DurationSecs) / double(taskDay);
+    const qint64 held = std::llround(days * double(clock.perDay()));
+    // A finish laid by the duration is kept as its last working second: a clock second
+    // short, as task time counts it, and a second of rounding.
+    if (qAbs(span - held) <= qint64(std::ceil(clock.minute(doc) / 60.0)) + 1)
+        return false;
+    const unsigned int finish = keptDurationFinish(doc, clock, Start, from + held, DurationSecs, DurationUnits);
+    if (finish <= Start || finish == Finish)
+        return false;
+    Finish = finish;
+    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    return true;
+}
+
 unsigned int TLTaskInfo::placeTimeFor(TLDocumentBase *doc, unsigned int start) const
 {
     if (!doc || !Milestone || MilestoneBar || DurationSecs == 0)
