@@ -717,9 +717,8 @@ void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
     setScale(doc, TLTaskInfo::Day);
     QVERIFY(TLTaskEdits::outdent(&doc, { doc.getPosByID(x->ID) }));
     QVERIFY(!s->isParent());
-    const auto worked = [&doc](const TLTaskInfo *t) {
-        return TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) * 86400.0;
-    };
+    const auto worked
+        = [&doc](const TLTaskInfo *t) { return TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) * 86400.0; };
     // To a clock second and one of rounding (four task seconds on this day).
     QVERIFY2(qAbs(worked(s) - double(s->DurationSecs)) <= 4.0,
         qPrintable(QStringLiteral("works %1 s, duration %2 s").arg(worked(s)).arg(s->DurationSecs)));

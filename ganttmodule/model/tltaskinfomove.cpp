@@ -424,8 +424,8 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
 
 bool TLTaskInfo::finishOnDuration(TLDocumentBase *doc)
 {
-    if (!doc || Milestone || DurationSecs == 0 || DurationUnits <= Month || !SplitPointList.isEmpty()
-        || Finish <= Start || !isHaveWorkDay(doc))
+    if (!doc || Milestone || DurationSecs == 0 || DurationUnits <= Month || !SplitPointList.isEmpty() || Finish <= Start
+        || !isHaveWorkDay(doc))
         return false;
     const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
     const qint64 from = clock.position(Start);
