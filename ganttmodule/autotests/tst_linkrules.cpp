@@ -61,6 +61,7 @@ private slots:
     void newSummaryDropsLinks();
     void outlineEditsDropOnlyLinksClosingALoop_data();
     void outlineEditsDropOnlyLinksClosingALoop();
+    void pasteUnderNestedSummariesDropsOneLink();
     void cleanup() { ActionManager::clearUndoAction(); }
     void lag_data();
     void lag();
@@ -304,6 +305,33 @@ void TestLinkRules::outlineEditsDropOnlyLinksClosingALoop()
             QVERIFY2(doc.m_taskCollection->taskDependTask(pred, succ), qPrintable(pred->Name + " > " + succ->Name));
         }
     }
+}
+
+// Pasted under a summary inside another, P closes one loop through both: O holds I, which
+// holds P; P -> X, X is in Y, and Y -> O. A -> I, from O's first sub-task, leads round only
+// through Y -> O. Each summary drops the links into it that its start leads to, and I,
+// taken first while Y -> O was still there, dropped A -> I as well. Which summary went
+// first was the order of a hash: every order now keeps A -> I.
+void TestLinkRules::pasteUnderNestedSummariesDropsOneLink()
+{
+    for (int seed = 0; seed < 16; ++seed) {
+        qSetGlobalQHashSeed(seed);
+        TLDocument doc;
+        // Rows: Y, X under Y, O, A under O, I under O, J under I, and P.
+        const QList<unsigned int> parents = { 0, 1, 0, 3, 3, 5, 0 };
+        for (int i = 0; i < parents.size(); ++i)
+            addTask(doc, unsigned(i + 1), day(8 + i), day(9 + i), parents.at(i));
+        link(doc.getTaskInfoByID(1), doc.getTaskInfoByID(3));
+        link(doc.getTaskInfoByID(4), doc.getTaskInfoByID(5));
+        link(doc.getTaskInfoByID(7), doc.getTaskInfoByID(2));
+        doc.rescheduleAll();
+        QVERIFY(TLTaskEdits::cut(&doc, { doc.visibleRowCount() - 1 }) != TLChange::None);
+        QVERIFY(TLTaskEdits::paste(&doc, 5, 0, doc.m_clipboard.m_topTaskIDs) != TLChange::None);
+        QCOMPARE(doc.getTaskInfoByID(7)->ParentID, 5u);
+        QCOMPARE(linksOf(doc), QStringLiteral("4>5 7>2"));
+        ActionManager::clearUndoAction();
+    }
+    qSetGlobalQHashSeed(-1);
 }
 
 void TestLinkRules::lag_data()

@@ -660,14 +660,18 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     QList<TLTaskInfo *> moved = placed;
     // A summary left without sub-tasks keeps the span they gave it; its duration, measured
     // from that span to the clock minute, is what it works from now on.
+    // Its successors follow the finish it then has, as the pass from a task entered does.
+    QList<TLTaskInfo *> seeds = entered;
     for (TLTaskInfo *task : touched.emptiedSummaries(doc)) {
-        if (task->finishOnDuration(doc))
+        if (task->finishOnDuration(doc)) {
             moved.append(task);
+            seeds.append(task);
+        }
     }
     int dropped = 0;
     if (doc->m_taskCollection) {
         dropped = doc->m_taskCollection->dropOutlineLoops(entered);
-        moved += doc->m_taskCollection->settleOutline(entered, around + placed);
+        moved += doc->m_taskCollection->settleOutline(seeds, around + placed);
     }
     countCostsWhereTheyLie(doc, moved);
     // A summary the edit left without sub-tasks holds no assignments: it keeps no cost or

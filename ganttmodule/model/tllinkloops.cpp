@@ -251,7 +251,7 @@ int TLLinkLoops::dropFrom(
 {
     if (!doc)
         return 0;
-    int count = 0;
+    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> taken;
     Marks marks;
     for (TLTaskInfo *task : entered) {
         if (!task)
@@ -266,12 +266,29 @@ int TLLinkLoops::dropFrom(
                 break;
             link.first->removeDependIDByID(link.second->ID);
             link.second->removeDependOnIDByID(link.first->ID);
-            if (dropped)
-                dropped->append(link);
-            ++count;
+            taken.append(link);
         }
     }
-    return count;
+    putBackFree(doc, taken);
+    if (dropped)
+        *dropped += taken;
+    return taken.size();
+}
+
+int TLLinkLoops::putBackFree(const TLDocumentBase *doc, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> &dropped)
+{
+    int back = 0;
+    for (int i = dropped.size() - 1; i >= 0; --i) {
+        TLTaskInfo *pred = dropped.at(i).first;
+        TLTaskInfo *succ = dropped.at(i).second;
+        if (!pred || !succ || pred->Depends.contains(succ->ID) || wouldClose(doc, pred, succ))
+            continue;
+        pred->Depends.append(succ->ID);
+        succ->Predecessors.append(pred->ID);
+        dropped.removeAt(i);
+        ++back;
+    }
+    return back;
 }
 
 QList<TLTaskInfo *> TLLinkLoops::onOrAfterLoops(const TLDocumentBase *doc)

@@ -32,6 +32,11 @@ public:
     // left; returns the number of links dropped, and adds each to `dropped` when given.
     static int dropFrom(const TLDocumentBase *doc, const QList<TLTaskInfo *> &entered,
         QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped = nullptr);
+    // Loops found one by one can share links: one dropped for a loop may lie on no loop
+    // once a later drop broke the others it was on. Each link of `dropped` that closes no
+    // loop with the links left is linked again, the last dropped first, and leaves the
+    // list; returns how many.
+    static int putBackFree(const TLDocumentBase *doc, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> &dropped);
     // The tasks whose start lies on a loop or after one, in list order: none for a plan
     // without loops. Found in time linear in the tasks and links, so that a plan read from
     // a file is checked whole before dropFrom walks only where loops are.
