@@ -126,6 +126,7 @@ private slots:
     void movedTaskKeepsDuration_data();
     void movedTaskKeepsDuration();
     void newHoursKeepASubTaskAtItsPredecessor();
+    void summaryLeftWithoutSubTasksWorksItsDuration_data();
     void summaryLeftWithoutSubTasksWorksItsDuration();
 };
 
@@ -690,13 +691,23 @@ void TestPushKeeps::newHoursKeepASubTaskAtItsPredecessor()
     QCOMPARE(text(s->Start), text(b->Start));
 }
 
+void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration_data()
+{
+    // The summary's span, from Monday, in task time (a clock minute of task time is 180 s).
+    QTest::addColumn<unsigned int>("finish");
+    QTest::newRow("20 clock seconds over two days") << clockAt(QDate(2024, 1, 10), 0, 1);
+    QTest::newRow("20 clock seconds short of two days") << clockAt(QDate(2024, 1, 9), 23, 59);
+}
+
 // A summary left without sub-tasks keeps their span, and its duration is what that span
-// measures, to the clock minute. Its split sub-task's gap held a minute of task time more
-// than a day: the span worked that much more than the duration, and the first push laid the
-// duration alone, so that the task lost working time. It now works its duration as it is
-// left, and a push keeps both.
+// measures, to the clock minute. Its split sub-task's gap held seconds more or less than
+// whole minutes: the span worked that much more or less than the duration, and the first
+// push laid the duration alone, so that the task's working time changed. It now works its
+// duration as it is left, its successor follows the finish that gives it, and a push keeps
+// both.
 void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
 {
+    QFETCH(unsigned int, finish);
     TLDocument doc;
     doc.clearDayTimes();
     doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
@@ -704,21 +715,24 @@ void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
     const QDate mon(2024, 1, 8);
     const unsigned int start = clockAt(mon, 0);
     TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, clockAt(QDate(2024, 1, 5), 0), start);
-    // A day of work around a gap from Monday 19:26 to Tuesday 19:27 (task time, a clock
-    // minute of task time being 180 s): the bar ends 20 clock seconds into Wednesday.
-    const unsigned int finish = clockAt(mon.addDays(2), 0, 1);
     TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, start, finish);
     TLTaskInfo *x = ScheduleFixture::addTask(doc, 3, start, finish, s->ID);
     x->SplitPointList = { clockAt(mon, 19, 26), clockAt(mon.addDays(1), 19, 27) };
     x->addSplitOffset(&doc, TLTaskInfo::Day);
     x->DurationSecs = 86400;
     s->DurationSecs = TLTaskInfo::durationSecs(&doc, s->Start, s->Finish, TLTaskInfo::Day);
+    TLTaskInfo *t = ScheduleFixture::addTask(doc, 4, finish, clockAt(QDate(2024, 1, 12), 0));
     link(p, s);
+    link(s, t);
     setScale(doc, TLTaskInfo::Day);
     QVERIFY(TLTaskEdits::outdent(&doc, { doc.getPosByID(x->ID) }));
     QVERIFY(!s->isParent());
-    const auto worked
-        = [&doc](const TLTaskInfo *t) { return TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) * 86400.0; };
+    // The successor is pushed to a later finish; without a link setting nothing pulls it
+    // back to an earlier one.
+    QCOMPARE(text(t->Start), text(qMax(finish, s->Finish)));
+    const auto worked = [&doc](const TLTaskInfo *task) {
+        return TLTaskInfo::workingDaysBetween(&doc, task->Start, task->Finish) * 86400.0;
+    };
     // To a clock second and one of rounding (four task seconds on this day).
     QVERIFY2(qAbs(worked(s) - double(s->DurationSecs)) <= 4.0,
         qPrintable(QStringLiteral("works %1 s, duration %2 s").arg(worked(s)).arg(s->DurationSecs)));
