@@ -84,6 +84,15 @@ QString brokenLink(TLDocument &doc)
     return QString();
 }
 
+// A working day of 08:00-12:00 and 13:00-16:00: a window of eight clock hours, so that a
+// clock second is three seconds of task time.
+void workSevenHours(TLDocument &doc)
+{
+    doc.clearDayTimes();
+    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
+    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 16 * 3600));
+}
+
 const QStringList scaleNames = { "years", "quarters", "months", "weeks", "days", "hours", "minutes" };
 
 // One row a scale of the chart, years to minutes, in a column "unit".
@@ -662,9 +671,7 @@ void TestPushKeeps::typedStartAtEveryScale()
 void TestPushKeeps::newHoursKeepASubTaskAtItsPredecessor()
 {
     TLDocument doc;
-    doc.clearDayTimes();
-    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
-    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 16 * 3600));
+    workSevenHours(doc);
     const QDate mon(2024, 1, 8);
     const unsigned int aStart = taskAt(doc, mon, 9);
     TLTaskInfo *a
@@ -709,9 +716,7 @@ void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
 {
     QFETCH(unsigned int, finish);
     TLDocument doc;
-    doc.clearDayTimes();
-    doc.m_dayTimes.append(new TLDayTime(8 * 3600, 12 * 3600));
-    doc.m_dayTimes.append(new TLDayTime(13 * 3600, 16 * 3600));
+    workSevenHours(doc);
     const QDate mon(2024, 1, 8);
     const unsigned int start = clockAt(mon, 0);
     TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, clockAt(QDate(2024, 1, 5), 0), start);
