@@ -275,6 +275,14 @@ void TestLinkRules::outlineEditsDropOnlyLinksClosingALoop_data()
         tasks(doc, { 0, 1, 0 });
         links(doc, { { 1, 3 } });
     }) << moveLastTo(1) << "";
+    // 2 under 1 closes 1 > 2 > 3 > 5 > 1, so 5 > 1 goes; 4 under 3 then closes 3 > 5 > 4,
+    // and 3 > 5 goes, which was the other loop's way round: 5 > 1 comes back.
+    QTest::newRow("indent of two rows: a link the second drop frees") << Plan([=](TLDocument &doc) {
+        tasks(doc, { 0, 0, 0, 0, 0 });
+        links(doc, { { 2, 3 }, { 3, 5 }, { 5, 1 }, { 5, 4 } });
+    }) << Edit([](TLDocument &d) {
+        return TLTaskEdits::indent(&d, { 1, 3 });
+    }) << "2>3 5>1 5>4";
 }
 
 void TestLinkRules::outlineEditsDropOnlyLinksClosingALoop()

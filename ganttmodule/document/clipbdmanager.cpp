@@ -8,7 +8,6 @@
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tlfreshtaskids.h"
-#include "model/tllinkloops.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlallocationprobe.h"
@@ -590,12 +589,10 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     // The summaries the rows came under hold no link that runs through the pasted tasks
     // back to themselves, as after an indent: it could never be kept. A link one summary
     // drops may close a loop only through a link the next one drops: those go back.
-    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> dropped;
-    for (unsigned int id : qAsConst(above)) {
-        if (TLTaskInfo *summary = m_document->getTaskInfoByID(id))
-            TLLinkLoops::dropAtSummary(m_document, summary, &dropped);
-    }
-    TLLinkLoops::putBackFree(m_document, dropped);
+    m_document->m_droppedSummaryLinks.clear();
+    for (unsigned int id : qAsConst(above))
+        m_document->deleteSummaryLinks(m_document->getTaskInfoByID(id));
+    m_document->putBackSummaryLinks();
     // Links among the pasted tasks may close loops in hostile data: the repair drops them.
     m_document->repairOutline();
     m_document->updateAllSummarySpans();

@@ -290,6 +290,7 @@ unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)
     QList<TLTaskInfo *> indented;
     TLOutlineTouch touched;
     bool changed = false;
+    doc->m_droppedSummaryLinks.clear();
     for (int row : qAsConst(topRows)) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task)
@@ -308,6 +309,7 @@ unsigned int TLTaskEdits::indent(TLDocument *doc, QList<int> topRows)
     }
     if (!changed)
         return TLChange::None;
+    doc->putBackSummaryLinks();
     const unsigned int changes = afterOutline(doc, indented, touched, indented);
     step.commit(changes);
     return changes;
@@ -323,6 +325,7 @@ unsigned int TLTaskEdits::outdent(TLDocument *doc, QList<int> topRows)
     QList<TLTaskInfo *> outdented;
     TLOutlineTouch touched;
     bool changed = false;
+    doc->m_droppedSummaryLinks.clear();
     for (int row : qAsConst(topRows)) {
         TLTaskInfo *task = doc->getTaskInfoByRow(row);
         if (!task || task->ParentID == 0)
@@ -341,6 +344,7 @@ unsigned int TLTaskEdits::outdent(TLDocument *doc, QList<int> topRows)
     }
     if (!changed)
         return TLChange::None;
+    doc->putBackSummaryLinks();
     // The later siblings an outdented task took as its sub-tasks came under it.
     QList<TLTaskInfo *> adopted;
     for (TLTaskInfo *task : qAsConst(outdented)) {

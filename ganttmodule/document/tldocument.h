@@ -233,8 +233,15 @@ public:
     void updateParentSpans(TLTaskInfo *task);
     void updateAllSummarySpans();
     void updateParentPercent(TLTaskInfo *task);
-    // Drops the links of a summary that would close a loop through its sub-tasks, no other.
+    // Drops the links of a summary that would close a loop through its sub-tasks, no other;
+    // notes each in m_droppedSummaryLinks.
     void deleteSummaryLinks(TLTaskInfo *summary);
+    // An edit that gives several summaries sub-tasks drops links at each in turn, and a link
+    // one drops may close a loop only through a link a later one drops: the links dropped
+    // since the last call that close no loop now are linked again. Returns how many.
+    int putBackSummaryLinks();
+    // Links deleteSummaryLinks dropped, by task id, until putBackSummaryLinks.
+    QVector<QPair<unsigned int, unsigned int>> m_droppedSummaryLinks;
     // Makes outside data safe: repeated or zero ids renumbered, looping or missing
     // parents made top level, child lists, levels and hide marks rebuilt from the
     // parents, links to missing tasks and links that close a cycle dropped.

@@ -3,6 +3,7 @@
 #include "document/tldocument.h"
 
 #include "model/rowcolumndata.h"
+#include "model/tllinkloops.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 
@@ -122,8 +123,25 @@ void TLDocument::updateParentPercent(TLTaskInfo *task)
 
 void TLDocument::deleteSummaryLinks(TLTaskInfo *summary)
 {
-    if (summary && m_taskCollection)
-        m_taskCollection->deleteDependOrDependOnID(summary);
+    if (!summary || !m_taskCollection)
+        return;
+    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> dropped;
+    TLLinkLoops::dropAtSummary(this, summary, &dropped);
+    for (const auto &link : qAsConst(dropped))
+        m_droppedSummaryLinks.append({ link.first->ID, link.second->ID });
+}
+
+int TLDocument::putBackSummaryLinks()
+{
+    QVector<QPair<TLTaskInfo *, TLTaskInfo *>> dropped;
+    for (const auto &ids : qAsConst(m_droppedSummaryLinks)) {
+        TLTaskInfo *pred = getTaskInfoByID(ids.first);
+        TLTaskInfo *succ = getTaskInfoByID(ids.second);
+        if (pred && succ)
+            dropped.append(qMakePair(pred, succ));
+    }
+    m_droppedSummaryLinks.clear();
+    return TLLinkLoops::putBackFree(this, dropped);
 }
 
 void TLDocument::addTaskInfo()

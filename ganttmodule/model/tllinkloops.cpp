@@ -283,8 +283,16 @@ int TLLinkLoops::putBackFree(const TLDocumentBase *doc, QVector<QPair<TLTaskInfo
         TLTaskInfo *succ = dropped.at(i).second;
         if (!pred || !succ || pred->Depends.contains(succ->ID) || wouldClose(doc, pred, succ))
             continue;
-        pred->Depends.append(succ->ID);
-        succ->Predecessors.append(pred->ID);
+        // In the order of the rows, as a link drawn is listed.
+        const auto insert = [doc](QList<unsigned int> &ids, unsigned int id) {
+            const int pos = doc->getPosByID(id);
+            int i = 0;
+            while (i < ids.size() && doc->getPosByID(ids.at(i)) < pos)
+                ++i;
+            ids.insert(i, id);
+        };
+        insert(pred->Depends, succ->ID);
+        insert(succ->Predecessors, pred->ID);
         dropped.removeAt(i);
         ++back;
     }
