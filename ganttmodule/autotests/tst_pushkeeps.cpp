@@ -137,6 +137,7 @@ private slots:
     void newHoursKeepASubTaskAtItsPredecessor();
     void summaryLeftWithoutSubTasksWorksItsDuration_data();
     void summaryLeftWithoutSubTasksWorksItsDuration();
+    void splitTaskOffTheMinuteKeepsItsDuration();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -747,6 +748,37 @@ void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
     QVERIFY(s->Start >= p->Finish);
     QCOMPARE(s->DurationSecs, duration);
     QVERIFY2(qAbs(worked(s) - before) <= 4.0, qPrintable(QStringLiteral("%1 s, was %2 s").arg(worked(s)).arg(before)));
+}
+
+// A split task whose span lies seconds off its duration's clock minutes (its gap was drawn
+// to the task time's minute, 20 clock seconds): moved to starts between clock minutes, its
+// ends read to the minute measured a minute more or less at some of them, and the task's
+// duration, work and cost changed with it while it worked what it worked.
+void TestPushKeeps::splitTaskOffTheMinuteKeepsItsDuration()
+{
+    TLDocument doc;
+    workSevenHours(doc);
+    const QDate mon(2024, 1, 8);
+    const unsigned int start = clockAt(mon, 0);
+    TLTaskInfo *x = ScheduleFixture::addTask(doc, 1, start, clockAt(mon.addDays(2), 0, 1));
+    x->SplitPointList = { clockAt(mon, 19, 26), clockAt(mon.addDays(1), 19, 27) };
+    x->addSplitOffset(&doc, TLTaskInfo::Day);
+    CostFixture::assign(x, QStringLiteral("R1"), 0, 10.0);
+    x->updateCostAndWork(&doc);
+    setScale(doc, TLTaskInfo::Day);
+    const unsigned int duration = x->DurationSecs;
+    const double cost = x->Cost;
+    const double worked = TLTaskInfo::workingDaysBetween(&doc, x->Start, x->Finish);
+    QStringList changed;
+    // Starts a prime number of seconds apart: every place of a start within a clock minute.
+    for (int k = 1; k <= 60; ++k) {
+        x->moveToTime(&doc, start + unsigned(k) * 3607u, nullptr);
+        x->updateCostAndWork(&doc);
+        const double now = TLTaskInfo::workingDaysBetween(&doc, x->Start, x->Finish);
+        if (x->DurationSecs != duration || x->Cost != cost || qAbs(now - worked) * 86400.0 > 4.0)
+            changed << QStringLiteral("%1: %2 s, %3").arg(text(x->Start)).arg(x->DurationSecs).arg(x->Cost);
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestPushKeeps)

@@ -346,6 +346,12 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     // The duration measured at the finish laid, when it was (the measure is not cheap).
     unsigned int measuredAt = 0;
     unsigned int measured = 0;
+    // Whether the finish keeps the working span, to the second, and a clock minute of the
+    // duration's unit: the measure reads a span's ends to the clock minute, and a span that
+    // lies seconds off whole minutes reads a minute more or less at another place of the
+    // clock. Such a span works what it worked: its duration, work and cost stay too.
+    bool spanKept = false;
+    double minuteUnits = 0.0;
     // A duration in months, quarters or years counts calendar time (as the duration itself
     // is measured): the span and its gaps move whole, wherever the start lands.
     const bool elapsed = DurationUnits <= Month;
@@ -354,8 +360,12 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
         const qint64 from = clock.position(Start);
         const qint64 to = clock.position(start);
         const qint64 span = clock.position(Finish) - from;
-        if (span > 0)
+        if (span > 0) {
             finish = clock.timeOf(to + span, true);
+            spanKept = true;
+            minuteUnits
+                = DurationUnits >= Hour ? 60.0 : 60.0 * double(taskDay) / double(qMax<qint64>(1, dayWorkSecs(doc)));
+        }
         // The duration (and with it the work and cost) stays where its measure and the clock
         // part: on dates of an exception's own periods, and at starts between clock minutes.
         if (span > 0 && gaps.isEmpty() && DurationSecs > unsigned(durationSlack) && finish > start) {
@@ -377,6 +387,7 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                         <= durationSlack) {
                     finish = keptDurationFinish(doc, clock, start, to + held, DurationSecs, DurationUnits);
                     measuredAt = 0;
+                    spanKept = false;
                 }
             }
         }
@@ -415,10 +426,13 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                 SplitAbscissaList[i] = c->positionFromSecs(gaps.at(i));
         }
     }
-    if (noWork && qint64(finish) - start <= 1)
+    if (noWork && qint64(finish) - start <= 1) {
         DurationSecs = 0;
-    else
-        DurationSecs = measuredAt == finish ? measured : durationSecs(doc, Start, Finish, DurationUnits);
+    } else {
+        const unsigned int now = measuredAt == finish ? measured : durationSecs(doc, Start, Finish, DurationUnits);
+        if (!spanKept || DurationSecs == 0 || double(qAbs(qint64(now) - qint64(DurationSecs))) > minuteUnits + 1.0)
+            DurationSecs = now;
+    }
     c->taskMoved(this, oldStart);
 }
 
