@@ -1050,6 +1050,14 @@ void TestEditSchedule::randomEditsKeepTheFullLayout_data()
         << 1409u << 1409u << 115 << -1 << TLEditCheck::kinds();
     QTest::newRow("rows moved up past an outline whose own rows change order")
         << 1245u << 1245u << 289 << -1 << TLEditCheck::kinds();
+    QTest::newRow("new working hours under a summary its predecessor pushes")
+        << 977u << 977u << 294 << -1 << TLEditCheck::kinds();
+    QTest::newRow("rows outdented at two summaries keep a link the later drop freed")
+        << 3795u << 3795u << 129 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a split task off its duration's clock minutes, pushed")
+        << 3261u << 3261u << 176 << -1 << TLEditCheck::kinds();
+    QTest::newRow("a bar held where it was moves a task with the kept interval")
+        << 2753u << 2753u << 216 << -1 << TLEditCheck::kinds();
     // The windows' routes and the program's events that keep every promise over the long run,
     // each among the edit layer's calls, the hide marks judged too.
     const QStringList layer { QStringLiteral("start"), QStringLiteral("finish"), QStringLiteral("duration"),

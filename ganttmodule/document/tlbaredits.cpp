@@ -191,16 +191,28 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
         c->assignmentsplitxpointlist(task);
     }
     const unsigned int old = task->Start;
+    // A bar held where it was can still move others: a link setting moves a predecessor
+    // along with the task dragged. Whatever the run changed is then the edit's too.
+    QHash<unsigned int, QPair<unsigned int, unsigned int>> runDates;
+    runDates.reserve(doc->taskCount());
+    for (const TLTaskInfo *t : doc->taskList())
+        runDates.insert(t->ID, { t->Start, t->Finish });
     // The bars are laid out once, after the move and all it pushes, and the summaries above
     // what the push changed take their progress again.
     c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);
     c->updateRageAndTaskPoint();
-    rollUpAbove(doc, c->changedInRun());
+    const QList<TLTaskInfo *> changed = c->changedInRun();
+    rollUpAbove(doc, changed);
     c->endDeferredLayout();
     for (int i = 0; i < moved.size(); ++i) {
         if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
+            return true;
+    }
+    for (const TLTaskInfo *t : changed) {
+        const auto was = runDates.constFind(t->ID);
+        if (was == runDates.cend() || was->first != t->Start || was->second != t->Finish)
             return true;
     }
     return task->SplitPointList != pressGaps;
