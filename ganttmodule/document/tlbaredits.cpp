@@ -193,10 +193,11 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
     const unsigned int old = task->Start;
     // A bar held where it was can still move others: a link setting moves a predecessor
     // along with the task dragged. Whatever the run changed is then the edit's too.
-    QHash<unsigned int, QPair<unsigned int, unsigned int>> runDates;
+    // By list position, which a move keeps.
+    QVector<QPair<unsigned int, unsigned int>> runDates;
     runDates.reserve(doc->taskCount());
     for (const TLTaskInfo *t : doc->taskList())
-        runDates.insert(t->ID, { t->Start, t->Finish });
+        runDates.append({ t ? t->Start : 0u, t ? t->Finish : 0u });
     // The bars are laid out once, after the move and all it pushes, and the summaries above
     // what the push changed take their progress again.
     c->beginDeferredLayout();
@@ -211,8 +212,9 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
             return true;
     }
     for (const TLTaskInfo *t : changed) {
-        const auto was = runDates.constFind(t->ID);
-        if (was == runDates.cend() || was->first != t->Start || was->second != t->Finish)
+        const int pos = doc->getPosByID(t->ID);
+        if (pos < 0 || pos >= runDates.size() || runDates.at(pos).first != t->Start
+            || runDates.at(pos).second != t->Finish)
             return true;
     }
     return task->SplitPointList != pressGaps;
