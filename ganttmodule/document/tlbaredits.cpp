@@ -168,21 +168,13 @@ bool TLBarEdits::takeStretch(TLDocument *doc, TLTaskInfo *task)
 bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigned int> &pressGaps)
 {
     TLTaskCollection *c = doc->m_taskCollection;
-    // What the move reaches beyond the task, its pushes, follows from the moves of the task
-    // and its sub-tasks: their dates, and the task's gaps, tell whether anything changed.
-    QVector<TLTaskInfo *> moved { task };
-    if (task->isParent()) {
-        QList<unsigned int> ids;
-        c->subIDListByTask(task, ids);
-        for (unsigned int id : qAsConst(ids)) {
-            if (TLTaskInfo *sub = doc->getTaskInfoByID(id))
-                moved.append(sub);
-        }
-    }
+    // Whether anything changed is told by the dates of every task, by list position (which
+    // a move keeps), and the task's gaps: a bar held where it was can still move others, as
+    // a link setting moves a predecessor along with the task dragged.
     QVector<QPair<unsigned int, unsigned int>> pressDates;
-    pressDates.reserve(moved.size());
-    for (const TLTaskInfo *t : qAsConst(moved))
-        pressDates.append({ t->Start, t->Finish });
+    pressDates.reserve(doc->taskCount());
+    for (const TLTaskInfo *t : doc->taskList())
+        pressDates.append({ t ? t->Start : 0u, t ? t->Finish : 0u });
     // The preview drew a split bar's gaps along by chart positions; they go with the task's
     // start from where they were at the press, by the working time it moved, as every move
     // takes them.
@@ -191,30 +183,18 @@ bool TLBarEdits::takeMove(TLDocument *doc, TLTaskInfo *task, const QList<unsigne
         c->assignmentsplitxpointlist(task);
     }
     const unsigned int old = task->Start;
-    // A bar held where it was can still move others: a link setting moves a predecessor
-    // along with the task dragged. Whatever the run changed is then the edit's too.
-    // By list position, which a move keeps.
-    QVector<QPair<unsigned int, unsigned int>> runDates;
-    runDates.reserve(doc->taskCount());
-    for (const TLTaskInfo *t : doc->taskList())
-        runDates.append({ t ? t->Start : 0u, t ? t->Finish : 0u });
     // The bars are laid out once, after the move and all it pushes, and the summaries above
     // what the push changed take their progress again.
     c->beginDeferredLayout();
     task->updateMoveAfter(doc, task->BarBegin.x());
     c->updateDependonTask(task, doc, old);
     c->updateRageAndTaskPoint();
-    const QList<TLTaskInfo *> changed = c->changedInRun();
-    rollUpAbove(doc, changed);
+    rollUpAbove(doc, c->changedInRun());
     c->endDeferredLayout();
-    for (int i = 0; i < moved.size(); ++i) {
-        if (moved.at(i)->Start != pressDates.at(i).first || moved.at(i)->Finish != pressDates.at(i).second)
-            return true;
-    }
-    for (const TLTaskInfo *t : changed) {
-        const int pos = doc->getPosByID(t->ID);
-        if (pos < 0 || pos >= runDates.size() || runDates.at(pos).first != t->Start
-            || runDates.at(pos).second != t->Finish)
+    const QList<TLTaskInfo *> &tasks = doc->taskList();
+    for (int pos = 0; pos < tasks.size() && pos < pressDates.size(); ++pos) {
+        const TLTaskInfo *t = tasks.at(pos);
+        if (t && (t->Start != pressDates.at(pos).first || t->Finish != pressDates.at(pos).second))
             return true;
     }
     return task->SplitPointList != pressGaps;

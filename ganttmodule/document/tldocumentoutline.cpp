@@ -126,7 +126,7 @@ void TLDocument::deleteSummaryLinks(TLTaskInfo *summary)
     if (!summary || !m_taskCollection)
         return;
     QVector<QPair<TLTaskInfo *, TLTaskInfo *>> dropped;
-    TLLinkLoops::dropAtSummary(this, summary, &dropped);
+    m_taskCollection->deleteDependOrDependOnID(summary, &dropped);
     for (const auto &link : qAsConst(dropped))
         m_droppedSummaryLinks.append({ link.first->ID, link.second->ID });
 }

@@ -277,20 +277,20 @@ int TLLinkLoops::dropFrom(
 
 int TLLinkLoops::putBackFree(const TLDocumentBase *doc, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> &dropped)
 {
+    // In the order of the rows, as a link drawn is listed.
+    const auto insert = [doc](QList<unsigned int> &ids, unsigned int id) {
+        const int pos = doc->getPosByID(id);
+        int at = 0;
+        while (at < ids.size() && doc->getPosByID(ids.at(at)) < pos)
+            ++at;
+        ids.insert(at, id);
+    };
     int back = 0;
     for (int i = dropped.size() - 1; i >= 0; --i) {
         TLTaskInfo *pred = dropped.at(i).first;
         TLTaskInfo *succ = dropped.at(i).second;
         if (!pred || !succ || pred->Depends.contains(succ->ID) || wouldClose(doc, pred, succ))
             continue;
-        // In the order of the rows, as a link drawn is listed.
-        const auto insert = [doc](QList<unsigned int> &ids, unsigned int id) {
-            const int pos = doc->getPosByID(id);
-            int i = 0;
-            while (i < ids.size() && doc->getPosByID(ids.at(i)) < pos)
-                ++i;
-            ids.insert(i, id);
-        };
         insert(pred->Depends, succ->ID);
         insert(succ->Predecessors, pred->ID);
         dropped.removeAt(i);

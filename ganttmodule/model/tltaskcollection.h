@@ -109,7 +109,9 @@ public:
     // Finish-to-start links: the rules for adding one and how successors follow.
     bool taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ);
     bool taskEqualDependTask(TLTaskInfo *a, TLTaskInfo *b) const;
-    void deleteDependOrDependOnID(TLTaskInfo *summary);
+    // Drops the links of a summary that would close a loop through its sub-tasks, each
+    // added to `dropped` when given.
+    void deleteDependOrDependOnID(TLTaskInfo *summary, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped = nullptr);
     // After tasks came under other summaries: drops the links that close a loop through the
     // outline from them (a sub-task that leads, through links, to its own summary's start,
     // or a summary that leads to its own sub-task), which no schedule can keep. Of each loop

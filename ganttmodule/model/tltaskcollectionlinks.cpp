@@ -166,12 +166,13 @@ bool TLTaskCollection::taskDependTask(TLTaskInfo *pred, TLTaskInfo *succ)
     return true;
 }
 
-void TLTaskCollection::deleteDependOrDependOnID(TLTaskInfo *summary)
+void TLTaskCollection::deleteDependOrDependOnID(
+    TLTaskInfo *summary, QVector<QPair<TLTaskInfo *, TLTaskInfo *>> *dropped)
 {
     // Only the links that would close a loop through the new sub-tasks go: a link into the
     // summary from downstream of one of them, or from the summary to upstream of one. Every
     // other link is one the link rules would accept, and stays.
-    TLLinkLoops::dropAtSummary(m_document, summary);
+    TLLinkLoops::dropAtSummary(m_document, summary, dropped);
 }
 
 void TLTaskCollection::deleteDependIDFromParent(TLTaskInfo *task, TLTaskInfo *parent)

@@ -61,6 +61,15 @@ using WorkingTime::WorkingClock;
 // to rounding a fraction of a working day.
 constexpr qint64 durationSlack = 2;
 
+// A duration's working time on the clock, in its positions: hours and minutes count a
+// working day's seconds, days and weeks a task day a working day.
+qint64 heldOnClock(TLDocumentBase *doc, const WorkingClock &clock, unsigned int secs, unsigned int unit)
+{
+    const double days = unit >= TLTaskInfo::Hour ? double(secs) / qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc))
+                                                 : double(secs) / double(taskDay);
+    return std::llround(days * double(clock.perDay()));
+}
+
 // The finish of a task moved to `start` at which its duration, as its unit measures it, is
 // still `kept`. The clock keeps a span's working time to the second, which is what the
 // duration counts; but the measure reads a start or finish to the clock's minute: there the
@@ -374,9 +383,7 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
             if (qAbs(qint64(measured) - qint64(DurationSecs)) > durationSlack) {
                 // The duration's working time laid from the start by the clock: where the
                 // work the duration counts is done, to the second.
-                const double days = DurationUnits >= Hour ? double(DurationSecs) / qMax<qint64>(1, dayWorkSecs(doc))
-                                                          : double(DurationSecs) / double(taskDay);
-                const qint64 held = std::llround(days * double(clock.perDay()));
+                const qint64 held = heldOnClock(doc, clock, DurationSecs, DurationUnits);
                 // Only a duration its span held, as the measure reads it: one read from a file
                 // to the second (or made without a measure) may not be what the measure makes
                 // of its span, and then the span is what the task keeps. The clock tells most
@@ -444,9 +451,7 @@ bool TLTaskInfo::finishOnDuration(TLDocumentBase *doc)
     const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
     const qint64 from = clock.position(Start);
     const qint64 span = clock.position(Finish) - from;
-    const double days = DurationUnits >= Hour ? double(DurationSecs) / qMax<qint64>(1, dayWorkSecs(doc))
-                                              : double(DurationSecs) / double(taskDay);
-    const qint64 held = std::llround(days * double(clock.perDay()));
+    const qint64 held = heldOnClock(doc, clock, DurationSecs, DurationUnits);
     // A finish laid by the duration is kept as its last working second: a clock second
     // short, as task time counts it, and a second of rounding.
     if (qAbs(span - held) <= qint64(std::ceil(clock.minute(doc) / 60.0)) + 1)
