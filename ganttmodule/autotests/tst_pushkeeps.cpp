@@ -125,6 +125,7 @@ private slots:
     void keptIntervalOnEveryRoute();
     void keptIntervalWhenAPredecessorEndsEarlier();
     void keptIntervalBehindASummaryThatStays();
+    void keptIntervalBehindASummaryThatSpansAsItDid();
     void keptLagRoundsHalfTenthsUp();
     void movedDelayDragHeldBackMovesNothing();
     void elapsedUnitKeepsItsSpan_data();
@@ -461,6 +462,35 @@ void TestPushKeeps::keptIntervalBehindASummaryThatStays()
     QCOMPARE(text(s->Start), text(day(16)));
     QCOMPARE(text(x->Start), text(day(16)));
     QCOMPARE(text(c->Start), text(day(21)));
+}
+
+// An indent of two rows: C goes under S, whose span grows to C's finish for as long as B,
+// C's predecessor, has not yet taken M as its sub-task; then B spans M alone, C follows B's
+// earlier finish with its lag kept, and S ends where it did. D, one working day behind S,
+// was pushed by the span S had for a moment and comes back: S's finish did not move.
+void TestPushKeeps::keptIntervalBehindASummaryThatSpansAsItDid()
+{
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const auto day = december;
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 1, day(14), day(19));
+    ScheduleFixture::addTask(doc, 2, day(14), day(19), s->ID);
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 3, day(15), day(17), s->ID);
+    TLTaskInfo *m = ScheduleFixture::addTask(doc, 4, day(15), day(16), s->ID);
+    TLTaskInfo *c = ScheduleFixture::addTask(doc, 5, day(17), day(22));
+    TLTaskInfo *d = ScheduleFixture::addTask(doc, 6, day(22), day(23));
+    link(b, c);
+    link(s, d);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(text(d->Start), text(day(22)));
+    QVERIFY(TLTaskEdits::indent(&doc, { doc.getPosByID(m->ID), doc.getPosByID(c->ID) }));
+    QVERIFY(b->isParent());
+    QCOMPARE(c->ParentID, s->ID);
+    QCOMPARE(text(b->Finish), text(day(16)));
+    QCOMPARE(text(c->Start), text(day(16)));
+    QCOMPARE(text(s->Finish), text(day(19)));
+    QCOMPARE(text(d->Start), text(day(22)));
 }
 
 // A kept lag is held to a tenth of a working day, halves up: 0.35 of a day (2.8 hours) is
