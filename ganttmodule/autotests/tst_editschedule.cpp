@@ -1374,6 +1374,12 @@ void TestEditSchedule::randomEditsKeepWhatTheyConserve_data()
     const QStringList scales = TLEditCheck::scaleNames();
     for (int scale : { int(TLTaskInfo::Month), int(TLTaskInfo::Week), int(TLTaskInfo::Day), int(TLTaskInfo::Hour) })
         QTest::addRow("long plans at %s", qPrintable(scales.at(scale))) << 1u << 2u << scale << true;
+    // With the kept interval a step can push a successor past where its predecessor's finish
+    // lets it for a moment only: a summary spans a sub-task indented under it until the other
+    // row indented takes that sub-task's predecessor in (4636); a shorter duration moves a
+    // predecessor and back (5417).
+    for (quint32 seed : { 4636u, 5417u })
+        QTest::addRow("a push for a moment, seed %u", seed) << seed << seed << -1 << false;
 }
 
 // Random edits of every kind as the window makes them: the seed picks the link settings,
