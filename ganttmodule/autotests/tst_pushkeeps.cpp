@@ -138,7 +138,8 @@ private slots:
     void newHoursKeepASubTaskAtItsPredecessor();
     void summaryLeftWithoutSubTasksWorksItsDuration_data();
     void summaryLeftWithoutSubTasksWorksItsDuration();
-    void splitTaskOffTheMinuteKeepsItsDuration();
+    void taskOffTheMinuteKeepsItsDuration_data();
+    void taskOffTheMinuteKeepsItsDuration();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -780,19 +781,31 @@ void TestPushKeeps::summaryLeftWithoutSubTasksWorksItsDuration()
     QVERIFY2(qAbs(worked(s) - before) <= 4.0, qPrintable(QStringLiteral("%1 s, was %2 s").arg(worked(s)).arg(before)));
 }
 
-// A split task whose span lies seconds off its duration's clock minutes (its gap was drawn
-// to the task time's minute, 20 clock seconds): moved to starts between clock minutes, its
-// ends read to the minute measured a minute more or less at some of them, and the task's
-// duration, work and cost changed with it while it worked what it worked.
-void TestPushKeeps::splitTaskOffTheMinuteKeepsItsDuration()
+void TestPushKeeps::taskOffTheMinuteKeepsItsDuration_data()
 {
+    QTest::addColumn<bool>("split");
+    QTest::newRow("split") << true;
+    QTest::newRow("whole") << false;
+}
+
+// A task whose span lies seconds off its duration's clock minutes (a split task's gap drawn
+// to the task time's minute, 20 clock seconds; a span a push left so): moved to starts
+// between clock minutes, its ends read to the minute measure a minute more or less at some
+// of them. The split task's duration, work and cost changed with it while it worked what it
+// worked; the whole one was laid again from its duration, and worked 20 clock seconds less.
+// Both keep their working time, duration and cost wherever they start.
+void TestPushKeeps::taskOffTheMinuteKeepsItsDuration()
+{
+    QFETCH(bool, split);
     TLDocument doc;
     workSevenHours(doc);
     const QDate mon(2024, 1, 8);
     const unsigned int start = clockAt(mon, 0);
     TLTaskInfo *x = ScheduleFixture::addTask(doc, 1, start, clockAt(mon.addDays(2), 0, 1));
-    x->SplitPointList = { clockAt(mon, 19, 26), clockAt(mon.addDays(1), 19, 27) };
-    x->addSplitOffset(&doc, TLTaskInfo::Day);
+    if (split) {
+        x->SplitPointList = { clockAt(mon, 19, 26), clockAt(mon.addDays(1), 19, 27) };
+        x->addSplitOffset(&doc, TLTaskInfo::Day);
+    }
     CostFixture::assign(x, QStringLiteral("R1"), 0, 10.0);
     x->updateCostAndWork(&doc);
     setScale(doc, TLTaskInfo::Day);

@@ -376,11 +376,16 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                 = DurationUnits >= Hour ? 60.0 : 60.0 * double(taskDay) / double(qMax<qint64>(1, dayWorkSecs(doc)));
         }
         // The duration (and with it the work and cost) stays where its measure and the clock
-        // part: on dates of an exception's own periods, and at starts between clock minutes.
+        // part by more than the clock minute its ends are read to: on dates of an exception's
+        // own periods.
         if (span > 0 && gaps.isEmpty() && DurationSecs > unsigned(durationSlack) && finish > start) {
             measuredAt = finish;
             measured = durationSecs(doc, start, finish, DurationUnits);
-            if (qAbs(qint64(measured) - qint64(DurationSecs)) > durationSlack) {
+            // A measure a clock minute of the unit off is where the span's ends read a minute
+            // more or less, not where the span works less: the span and the duration both stay
+            // (below), as the working time does.
+            if (double(qAbs(qint64(measured) - qint64(DurationSecs)))
+                > qMax(double(durationSlack), minuteUnits + 1.0)) {
                 // The duration's working time laid from the start by the clock: where the
                 // work the duration counts is done, to the second.
                 const qint64 held = heldOnClock(doc, clock, DurationSecs, DurationUnits);
