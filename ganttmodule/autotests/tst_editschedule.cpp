@@ -1380,6 +1380,11 @@ void TestEditSchedule::randomEditsKeepWhatTheyConserve_data()
     // predecessor and back (5417).
     for (quint32 seed : { 4636u, 5417u })
         QTest::addRow("a push for a moment, seed %u", seed) << seed << seed << -1 << false;
+    // A task whose span lies seconds off its duration's clock minutes, moved where its ends
+    // read a minute more or less: laid again from its duration, it worked less (a paste, 6897;
+    // a pull-back and its return, long plan 24).
+    QTest::newRow("a task off the minute, pasted") << 6897u << 6897u << -1 << false;
+    QTest::newRow("a task off the minute, pulled back and returned, long plan") << 24u << 24u << -1 << true;
 }
 
 // Random edits of every kind as the window makes them: the seed picks the link settings,
