@@ -166,31 +166,6 @@ void pullToPredecessor(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ)
     }
 }
 
-// Where a successor returns to once its predecessor's finish is back where it was before
-// the edit: where it started then. Pushed past that, it goes back no further than its
-// other predecessors, and those of its summaries, let it start now.
-unsigned int returnStart(ScheduleRun &run, const TLTaskInfo *pred, const TLTaskInfo *succ)
-{
-    TLDocumentBase *doc = run.document();
-    qint64 start = run.startBefore(succ);
-    // A summary starts where its sub-tasks do, and what pushed it came through them.
-    if (start >= qint64(succ->Start) || succ->isParent())
-        return unsigned(qMax(start, qint64(succ->Start)));
-    const double minutesPerDay = doc->linkMinutesPerDay();
-    QSet<const TLTaskInfo *> seen;
-    for (const TLTaskInfo *t = succ; t && !seen.contains(t); t = t->ParentID ? byId(doc, t->ParentID) : nullptr) {
-        seen.insert(t);
-        for (unsigned int id : qAsConst(t->Predecessors)) {
-            const TLTaskInfo *q = byId(doc, id);
-            if (!q || q == pred)
-                continue;
-            start = qMax(start, TLTaskCollection::linkRelease(doc, q, t, minutesPerDay));
-            start = qMax(start, qint64(run.keptRelease(q, t)));
-        }
-    }
-    return unsigned(qMin(start, qint64(succ->Start)));
-}
-
 // lag is NaN when it was not measured yet: measuring walks the working days from the
 // old finish, so it is done only when the pull-back needs it.
 void pushOrPull(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, double lag, bool *pushed)
@@ -286,10 +261,16 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
         // The finish is back where it was (a dragged summary spans its sub-tasks again, and
         // they stayed; a summary that took a sub-task spans less once its other sub-tasks
         // settle): a successor an earlier step pulled after it or pushed past it returns,
-        // its lag kept, unless another predecessor now holds it later.
-        const unsigned int start = returnStart(run, pred, succ);
-        if (start != succ->Start)
-            run.call([&run, succ, start] { moveAfterTo(run, succ, start); });
+        // its lag kept. The pass holds it behind its other predecessors, and those of its
+        // summaries, as it holds every task. A summary pushed later is not moved back: its
+        // start is its sub-tasks', and what pushed it came through them.
+        const unsigned int start = run.startBefore(succ);
+        if (start > succ->Start || !succ->isParent()) {
+            run.call([&run, succ, start] {
+                moveAfterTo(run, succ, start);
+                run.seed(succ);
+            });
+        }
     }
     run.call([&run, pred, succ, oldFinish, lag, pushed] { pushOrPull(run, pred, succ, oldFinish, lag, pushed); });
 }

@@ -361,6 +361,11 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     // clock. Such a span works what it worked: its duration, work and cost stay too.
     bool spanKept = false;
     double minuteUnits = 0.0;
+    // Whether a measure is one such a kept span holds its duration by.
+    const auto spanHoldsDuration = [&](unsigned int measure) {
+        return spanKept && DurationSecs != 0
+            && double(qAbs(qint64(measure) - qint64(DurationSecs))) <= minuteUnits + 1.0;
+    };
     // A duration in months, quarters or years counts calendar time (as the duration itself
     // is measured): the span and its gaps move whole, wherever the start lands.
     const bool elapsed = DurationUnits <= Month;
@@ -384,8 +389,7 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
             // A measure a clock minute of the unit off is where the span's ends read a minute
             // more or less, not where the span works less: the span and the duration both stay
             // (below), as the working time does.
-            if (double(qAbs(qint64(measured) - qint64(DurationSecs)))
-                > qMax(double(durationSlack), minuteUnits + 1.0)) {
+            if (!spanHoldsDuration(measured)) {
                 // The duration's working time laid from the start by the clock: where the
                 // work the duration counts is done, to the second.
                 const qint64 held = heldOnClock(doc, clock, DurationSecs, DurationUnits);
@@ -442,7 +446,7 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
         DurationSecs = 0;
     } else {
         const unsigned int now = measuredAt == finish ? measured : durationSecs(doc, Start, Finish, DurationUnits);
-        if (!spanKept || DurationSecs == 0 || double(qAbs(qint64(now) - qint64(DurationSecs))) > minuteUnits + 1.0)
+        if (!spanHoldsDuration(now))
             DurationSecs = now;
     }
     c->taskMoved(this, oldStart);
