@@ -892,17 +892,22 @@ void TestEditSchedule::noDurationLeavesNoGaps()
     QCOMPARE(t->SplitPointList, QList<unsigned int>({ day(10), day(11) }));
 }
 
-// Rows whose seeds still break what an edit conserves, each at the seed named, with what
-// breaks. They are open faults, counted by the long run; the row is expected to fail
-// there, so that a mend shows as an unexpected pass and the row goes. None is open now.
-static void expectOpenFault(quint32 seed)
+// Rows whose seeds still break what an edit conserves, each at the seeds named. They are
+// open faults, counted by the long run (tools/editcheck): a row's run that fails on one is
+// expected to fail (the caller says so), and the row goes on with its other seeds. A seed
+// named here that passes is said in the log, for its name to go once its mend is in.
+static bool openFault(quint32 seed, const TLEditCheck::Result &r)
 {
-    static const QHash<QString, quint32> open;
+    static const QMultiHash<QString, quint32> open;
     const QString row = QStringLiteral("%1/%2").arg(
         QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
-    const auto it = open.constFind(row);
-    if (it != open.constEnd() && it.value() == seed)
-        QEXPECT_FAIL("", "an open fault of this row's seed", Abort);
+    if (!open.contains(row, seed))
+        return false;
+    if (r.passed()) {
+        qInfo("seed %u of row %s no longer fails: it can leave the open faults", seed, qPrintable(row));
+        return false;
+    }
+    return true;
 }
 
 void TestEditSchedule::randomEditsKeepTheFullLayout_data()
@@ -1085,10 +1090,13 @@ void TestEditSchedule::randomEditsKeepTheFullLayout()
     for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
         const TLEditCheck::Result r
             = TLEditCheck::run(seed, 24, edits, kinds, TLEditCheck::Recompute::Full, true, -1, scale);
-        expectOpenFault(seed);
+        const bool open = openFault(seed, r);
+        if (open)
+            QEXPECT_FAIL("", "an open fault of this row's seed", Continue);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
-        QVERIFY(r.steps > edits / 3);
+        if (!open)
+            QVERIFY(r.steps > edits / 3);
     }
 }
 
@@ -1114,7 +1122,8 @@ void TestEditSchedule::randomEditsKeepProgressInOneUnit()
     QFETCH(int, edits);
     const TLEditCheck::Result r
         = TLEditCheck::run(seed, 24, edits, TLEditCheck::kinds(), TLEditCheck::Recompute::Full, true, -1, -1, true);
-    expectOpenFault(seed);
+    if (openFault(seed, r))
+        QEXPECT_FAIL("", "an open fault of this row's seed", Continue);
     QVERIFY2(
         r.passed(), qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
 }
@@ -1183,6 +1192,7 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
     const auto lunchPushed = [](int bStart, int bFinish, int cStart, int cFinish, int minute) {
         return Plan([=](TLDocument &doc) {
             doc.getTaskInfoByID(1)->Finish = clockAt(8, 11);
+            doc.getTaskInfoByID(1)->DurationSecs = 86400 * 3 / 8;
             doc.getTaskInfoByID(2)->Start = clockAt(8, bStart, minute);
             doc.getTaskInfoByID(2)->Finish = clockAt(8, bFinish, minute);
             doc.getTaskInfoByID(3)->Start = clockAt(8, cStart, minute);
@@ -1197,6 +1207,7 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
         << lunch << lunchPushed(11, 14, 14, 15, 1) << "duration" << 1u << false << "push not exact";
     QTest::newRow("a push to the end of the midday break") << lunch << Plan([](TLDocument &doc) {
         doc.getTaskInfoByID(1)->Finish = clockAt(8, 12);
+        doc.getTaskInfoByID(1)->DurationSecs = 86400 / 2;
         doc.getTaskInfoByID(2)->Start = clockAt(8, 13);
         doc.getTaskInfoByID(2)->Finish = clockAt(8, 15);
         doc.getTaskInfoByID(3)->Start = clockAt(8, 15);
@@ -1209,6 +1220,7 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
     const auto lagPushed = [](int bStart) {
         return Plan([=](TLDocument &doc) {
             doc.getTaskInfoByID(1)->Finish = day(11);
+            doc.getTaskInfoByID(1)->DurationSecs = 3 * 86400;
             doc.getTaskInfoByID(2)->Start = day(bStart);
             doc.getTaskInfoByID(2)->Finish = day(bStart + 1);
         });
@@ -1291,6 +1303,7 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
     const auto gapPushed = [](int finish, int gapEnd) {
         return Plan([=](TLDocument &doc) {
             doc.getTaskInfoByID(1)->Finish = day(10);
+            doc.getTaskInfoByID(1)->DurationSecs = 2 * 86400;
             TLTaskInfo *b = doc.getTaskInfoByID(2);
             b->Start = day(10);
             b->Finish = day(finish);
@@ -1307,6 +1320,7 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
         TLTaskInfo *x = doc.getTaskInfoByID(1);
         x->SplitPointList = { day(16), day(17) };
         x->Finish = day(19);
+        x->DurationSecs = 4 * 86400; // stored over the whole bar, its gap too
     }) << "split" << 1u << false << QString();
     QTest::newRow("a split past the bar") << toSplit << Plan([](TLDocument &doc) {
         TLTaskInfo *x = doc.getTaskInfoByID(1);
@@ -1333,6 +1347,196 @@ void TestEditSchedule::judgesSeeWhatAnEditConserves_data()
         << split << cancelled(1.5 / 7.0) << "cancel split" << 2u << false << QString();
     QTest::newRow("cancel split left stale")
         << split << cancelled(1.0 / 6.0) << "cancel split" << 2u << false << "cancel split not rolled up";
+
+    // Working time, durations, work and cost, to a second of task time. A push that keeps B's
+    // working time three task-seconds short, under a clock second of the default day.
+    QTest::newRow("a push three task-seconds short") << lunch << Plan([](TLDocument &doc) {
+        doc.getTaskInfoByID(1)->Finish = clockAt(8, 11);
+        doc.getTaskInfoByID(1)->DurationSecs = 86400 * 3 / 8;
+        doc.getTaskInfoByID(2)->Start = clockAt(8, 11);
+        doc.getTaskInfoByID(2)->Finish = clockAt(8, 14) - 3;
+        doc.getTaskInfoByID(3)->Start = clockAt(8, 14) - 3;
+        doc.getTaskInfoByID(3)->Finish = clockAt(8, 15) - 3;
+    }) << "duration" << 1u << false << "duration not kept";
+    // An edit keeps every measure of its own task that it does not name: B's progress set
+    // from the task panel, whose Duration box wrote back the 0.3 it shows of B's 0.25 day.
+    QTest::newRow("a progress that rewrites its task's duration") << lunch << Plan([](TLDocument &doc) {
+        TLTaskInfo *b = doc.getTaskInfoByID(2);
+        b->Percent = 0.5;
+        b->DurationSecs = 86400 * 3 / 10;
+        b->Finish = clockAt(8, 13, 24);
+        doc.getTaskInfoByID(3)->Start = clockAt(8, 13, 24);
+        doc.getTaskInfoByID(3)->Finish = clockAt(8, 14, 24);
+    }) << "progress" << 2u << false << "duration not kept";
+    QTest::newRow("a typed start that rewrites its task's stored duration")
+        << lunch << Plan([](TLDocument &doc) { doc.getTaskInfoByID(1)->DurationSecs += 90; }) << "start" << 1u << false
+        << "duration not kept";
+    // A from 09:00, its duration typed 0.375 of a day: three hours, to 12:00, not a second less.
+    const Plan nine = [](TLDocument &doc) { addTask(doc, 1, clockAt(8, 9), clockAt(8, 10)); };
+    const auto typed = [](int shortBy) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->DurationSecs = 86400 * 3 / 8;
+            doc.getTaskInfoByID(1)->Finish = clockAt(8, 12) - unsigned(shortBy);
+        });
+    };
+    QTest::newRow("a typed duration that lands") << nine << typed(0) << "duration" << 1u << false << QString();
+    QTest::newRow("a typed duration three task-seconds short")
+        << nine << typed(3) << "duration" << 1u << false << "working time not its duration";
+
+    // With the kept interval: A (Monday) -> B, an hour long, one working hour after A's finish
+    // (Tuesday 09:00); A made two days long: B starts one working hour after Wednesday's start,
+    // not at a tenth of a day (48 minutes).
+    const Plan hourLag = [](TLDocument &doc) {
+        link(addTask(doc, 1, day(8), day(9)), addTask(doc, 2, clockAt(9, 9), clockAt(9, 10)));
+    };
+    const auto hourLagPushed = [](int hour, int minute) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->Finish = day(10);
+            doc.getTaskInfoByID(1)->DurationSecs = 2 * 86400;
+            doc.getTaskInfoByID(2)->Start = clockAt(10, hour, minute);
+            doc.getTaskInfoByID(2)->Finish = clockAt(10, hour + 1, minute);
+        });
+    };
+    QTest::newRow("a kept interval of an hour")
+        << hourLag << hourLagPushed(9, 0) << "duration" << 1u << true << QString();
+    QTest::newRow("a kept interval rounded to a tenth of a day")
+        << hourLag << hourLagPushed(8, 48) << "duration" << 1u << true << "push not exact";
+    // P1 (Monday to Wednesday) and P2 (Monday, Tuesday) -> S (Friday), one working day after
+    // P1 and two after P2; P1 made one day long: S keeps its two days after P2, which nothing
+    // moved, the latest of what the two ask.
+    const Plan twoLags = [](TLDocument &doc) {
+        TLTaskInfo *s = addTask(doc, 3, day(12), day(13));
+        link(addTask(doc, 1, day(8), day(11)), s);
+        link(addTask(doc, 2, day(8), day(10)), s);
+    };
+    const auto p1Shortened = [](int sStart) {
+        return Plan([=](TLDocument &doc) {
+            doc.getTaskInfoByID(1)->Finish = day(9);
+            doc.getTaskInfoByID(1)->DurationSecs = 86400;
+            doc.getTaskInfoByID(3)->Start = day(sStart);
+            doc.getTaskInfoByID(3)->Finish = day(sStart + 1);
+        });
+    };
+    QTest::newRow("a kept interval after a moved predecessor, another's held")
+        << twoLags << p1Shortened(12) << "duration" << 1u << true << QString();
+    QTest::newRow("a kept interval that consumes one nothing moved")
+        << twoLags << p1Shortened(10) << "duration" << 1u << true << "push not exact";
+
+    // A working-time change is an edit like any other. A, four days from Monday 8 split by
+    // two, rated: Work 4, Cost 3,200 (its stored duration spans the gaps too: six days); a
+    // holiday on the 24th, which touches no task.
+    const Plan splitRated = [](TLDocument &doc) {
+        TLTaskInfo *a = addTask(doc, 1, day(8), day(16));
+        a->SplitPointList = { day(10), day(12) };
+        a->DurationSecs = 6 * 86400;
+        a->Work = 4.0;
+        a->Cost = 3200.0;
+    };
+    const auto holidayFar = [](unsigned int days, double work) {
+        return Plan([=](TLDocument &doc) {
+            holidayOn(doc, QDate(2024, 1, 24));
+            TLTaskInfo *a = doc.getTaskInfoByID(1);
+            a->DurationSecs = days * 86400;
+            a->Work = work;
+            a->Cost = work * 800.0;
+        });
+    };
+    QTest::newRow("a holiday no task touches")
+        << splitRated << holidayFar(6, 4.0) << "working time (holiday)" << 0u << false << QString();
+    QTest::newRow("a holiday no task touches, a split task's gaps charged as work")
+        << splitRated << holidayFar(6, 6.0) << "working time (holiday)" << 0u << false << "work or cost not kept";
+    QTest::newRow("a holiday no task touches, a split task's duration rewritten")
+        << splitRated << holidayFar(8, 4.0) << "working time (holiday)" << 0u << false << "duration not kept";
+    // B, Monday and Tuesday, rated, -> C; a holiday on the Tuesday: B keeps its two days, its
+    // work and cost, and ends on Wednesday; C follows.
+    const Plan twoDays = [](TLDocument &doc) {
+        TLTaskInfo *b = addTask(doc, 1, day(8), day(10));
+        b->Work = 2.0;
+        b->Cost = 1600.0;
+        link(b, addTask(doc, 2, day(10), day(11)));
+    };
+    const auto holiday9 = [](int finish, unsigned int days) {
+        return Plan([=](TLDocument &doc) {
+            holidayOn(doc, QDate(2024, 1, 9));
+            TLTaskInfo *b = doc.getTaskInfoByID(1);
+            b->Finish = day(finish);
+            b->DurationSecs = days * 86400;
+            doc.getTaskInfoByID(2)->Start = day(finish);
+            doc.getTaskInfoByID(2)->Finish = day(finish + 1);
+        });
+    };
+    QTest::newRow("a holiday under a task")
+        << twoDays << holiday9(11, 2) << "working time (holiday)" << 0u << false << QString();
+    QTest::newRow("a holiday under a task that keeps its dates")
+        << twoDays << holiday9(10, 2) << "working time (holiday)" << 0u << false << "duration not kept";
+    QTest::newRow("a holiday under a task that takes its day off the duration")
+        << twoDays << holiday9(10, 1) << "working time (holiday)" << 0u << false << "duration not kept";
+    // The day's hours made a 7-hour day with two breaks: a day of task time is still a day,
+    // less of it working; C, a day, keeps it, to the second, and its work of a day, its cost
+    // following the hours (8 at 100 before, 7 now).
+    const Plan oneDay = [](TLDocument &doc) {
+        TLTaskInfo *c = addTask(doc, 1, day(8), day(9));
+        c->Work = 1.0;
+        c->Cost = 800.0;
+        link(c, addTask(doc, 2, day(9), day(10)));
+    };
+    const auto sevenHours = [](unsigned int late) {
+        return Plan([=](TLDocument &doc) {
+            doc.clearDayTimes();
+            for (const auto &period : TLEditCheck::sevenHourDay())
+                doc.m_dayTimes.append(new TLDayTime(period.first, period.second));
+            doc.getTaskInfoByID(1)->Finish = day(9) + late;
+            doc.getTaskInfoByID(1)->Cost = 700.0;
+            doc.getTaskInfoByID(2)->Start = day(9) + late;
+            doc.getTaskInfoByID(2)->Finish = day(10) + late;
+        });
+    };
+    QTest::newRow("a 7-hour day with two breaks")
+        << oneDay << sevenHours(0) << "working time (hours)" << 0u << false << QString();
+    QTest::newRow("a 7-hour day that moves a task by 85 task-seconds")
+        << oneDay << sevenHours(85) << "working time (hours)" << 0u << false << "duration not kept";
+    QTest::newRow("a 7-hour day that keeps the cost of 8 hours") << oneDay << Plan([=](TLDocument &doc) {
+        sevenHours(0)(doc);
+        doc.getTaskInfoByID(1)->Cost = 800.0;
+    }) << "working time (hours)" << 0u << false << "work or cost not kept";
+
+    // Cancel Split: the gaps become working time, and the work and cost are what it gives.
+    const auto cancelledSplit = [](unsigned int days, double work) {
+        return Plan([=](TLDocument &doc) {
+            TLTaskInfo *a = doc.getTaskInfoByID(1);
+            a->SplitPointList.clear();
+            a->DurationSecs = days * 86400;
+            a->Work = work;
+            a->Cost = work * 800.0;
+        });
+    };
+    QTest::newRow("cancel split charges the gaps now worked")
+        << splitRated << cancelledSplit(6, 6.0) << "cancel split" << 1u << false << QString();
+    QTest::newRow("cancel split keeping the old work and cost")
+        << splitRated << cancelledSplit(6, 4.0) << "cancel split" << 1u << false
+        << "work or cost not as its working time gives them";
+    QTest::newRow("cancel split keeping the old duration")
+        << splitRated << cancelledSplit(4, 4.0) << "cancel split" << 1u << false << "working time not its duration";
+    // Split Task keeps the working time, and so the work and cost: a gap is never charged.
+    const Plan toSplitRated = [](TLDocument &doc) {
+        TLTaskInfo *x = addTask(doc, 1, day(15), day(18));
+        x->Work = 3.0;
+        x->Cost = 2400.0;
+    };
+    const auto splitAt16 = [](double work) {
+        return Plan([=](TLDocument &doc) {
+            TLTaskInfo *x = doc.getTaskInfoByID(1);
+            x->SplitPointList = { day(16), day(17) };
+            x->Finish = day(19);
+            x->DurationSecs = 4 * 86400;
+            x->Work = work;
+            x->Cost = work * 800.0;
+        });
+    };
+    QTest::newRow("a split keeps work and cost")
+        << toSplitRated << splitAt16(3.0) << "split" << 1u << false << QString();
+    QTest::newRow("a split that charges its gap")
+        << toSplitRated << splitAt16(4.0) << "split" << 1u << false << "work or cost not kept";
 }
 
 // The judges of what an edit conserves (TLEditJudges), each on a plan laid by hand and what
@@ -1369,22 +1573,27 @@ void TestEditSchedule::randomEditsKeepWhatTheyConserve_data()
     QTest::addColumn<quint32>("lastSeed");
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("longPlan");
+    // The seed picks the plan's working time: a 7-hour day with two breaks, worked Saturdays.
+    QTest::addColumn<bool>("calendars");
     for (quint32 seed = 1; seed <= 8; seed += 4)
-        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << -1 << false;
+        QTest::addRow("seeds %u to %u", seed, seed + 3) << seed << seed + 3 << -1 << false << false;
+    // Each working time with each link setting: the seeds pick them.
+    QTest::newRow("seeds 1 to 6 on their own working time") << 1u << 6u << -1 << false << true;
+    QTest::newRow("long plans on their own working time") << 1u << 2u << -1 << true << true;
     const QStringList scales = TLEditCheck::scaleNames();
     for (int scale : { int(TLTaskInfo::Month), int(TLTaskInfo::Week), int(TLTaskInfo::Day), int(TLTaskInfo::Hour) })
-        QTest::addRow("long plans at %s", qPrintable(scales.at(scale))) << 1u << 2u << scale << true;
+        QTest::addRow("long plans at %s", qPrintable(scales.at(scale))) << 1u << 2u << scale << true << false;
     // With the kept interval a step can push a successor past where its predecessor's finish
     // lets it for a moment only: a summary spans a sub-task indented under it until the other
     // row indented takes that sub-task's predecessor in (4636); a shorter duration moves a
     // predecessor and back (5417).
     for (quint32 seed : { 4636u, 5417u })
-        QTest::addRow("a push for a moment, seed %u", seed) << seed << seed << -1 << false;
+        QTest::addRow("a push for a moment, seed %u", seed) << seed << seed << -1 << false << false;
     // A task whose span lies seconds off its duration's clock minutes, moved where its ends
     // read a minute more or less: laid again from its duration, it worked less (a paste, 6897;
     // a pull-back and its return, long plan 24).
-    QTest::newRow("a task off the minute, pasted") << 6897u << 6897u << -1 << false;
-    QTest::newRow("a task off the minute, pulled back and returned, long plan") << 24u << 24u << -1 << true;
+    QTest::newRow("a task off the minute, pasted") << 6897u << 6897u << -1 << false << false;
+    QTest::newRow("a task off the minute, pulled back and returned, long plan") << 24u << 24u << -1 << true << false;
 }
 
 // Random edits of every kind as the window makes them: the seed picks the link settings,
@@ -1397,13 +1606,17 @@ void TestEditSchedule::randomEditsKeepWhatTheyConserve()
     QFETCH(quint32, lastSeed);
     QFETCH(int, scale);
     QFETCH(bool, longPlan);
+    QFETCH(bool, calendars);
     for (quint32 seed = firstSeed; seed <= lastSeed; ++seed) {
-        const TLEditCheck::Result r = TLEditCheck::run(
-            seed, 24, 300, TLEditCheck::kinds(), TLEditCheck::Recompute::Full, true, -1, scale, false, true, longPlan);
-        expectOpenFault(seed);
+        const TLEditCheck::Result r = TLEditCheck::run(seed, 24, 300, TLEditCheck::kinds(),
+            TLEditCheck::Recompute::Full, true, -1, scale, false, true, longPlan, calendars);
+        const bool open = openFault(seed, r);
+        if (open)
+            QEXPECT_FAIL("", "an open fault of this row's seed", Continue);
         QVERIFY2(r.passed(),
             qPrintable(QStringLiteral("seed %1 edit %2 (%3): %4").arg(seed).arg(r.at).arg(r.edit, r.fault)));
-        QVERIFY(r.steps > 100);
+        if (!open)
+            QVERIFY(r.steps > 100);
     }
 }
 

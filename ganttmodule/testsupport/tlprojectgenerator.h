@@ -22,7 +22,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTimeZone>
@@ -51,6 +53,14 @@ public:
         // Non-zero: every leaf lasts this many seconds of task time (part of a day) and
         // starts where its predecessor ends, so that very long chains fit into task time.
         unsigned int leafDurationSecs = 0;
+        // Non-empty: the day's working periods (seconds from midnight), in place of the
+        // document's own.
+        QList<QPair<unsigned int, unsigned int>> dayHours;
+        // Non-empty: every Saturday from the project's start to some weeks past its last
+        // finish is a working day, an exception with these periods of its own, and the
+        // leaves count it as one. It draws no random number: a seed draws the plan it draws
+        // without it, laid on the working days it gives.
+        QList<QPair<unsigned int, unsigned int>> saturdayHours;
     };
 
     TLProjectGenerator(quint32 seed, int taskCount)
@@ -82,6 +92,11 @@ public:
         m_linkCount = m_summaryCount = m_assignmentCount = 0;
         const Options &o = m_options;
         doc.m_workDays[5] = doc.m_workDays[6] = false;
+        if (!o.dayHours.isEmpty()) {
+            doc.clearDayTimes();
+            for (const auto &period : o.dayHours)
+                doc.m_dayTimes.append(new TLDayTime(period.first, period.second));
+        }
         addExceptions(doc);
 
         const unsigned int firstId = doc.maxTaskID() + 1;
@@ -143,6 +158,7 @@ public:
             doc.appendTaskInfoList(task);
         if (o.listResources)
             listAssignedResources(doc, created);
+        addSaturdays(doc, created);
         Q_UNUSED(firstPos)
         if (doc.m_projectStart == 0 || doc.m_projectStart > dayStart(o.projectStart))
             doc.m_projectStart = dayStart(o.projectStart);
@@ -277,9 +293,36 @@ private:
 
     QDate nextWorkday(QDate date) const
     {
-        while (date.dayOfWeek() > 5 || m_holidays.contains(date))
+        const int lastWorking = m_options.saturdayHours.isEmpty() ? 5 : 6;
+        while (date.dayOfWeek() > lastWorking || m_holidays.contains(date))
             date = date.addDays(1);
         return date;
+    }
+
+    // Every Saturday of the plan and eight weeks after its last finish worked in the
+    // periods asked for, one exception each, as the Working Hours dialog makes them.
+    void addSaturdays(TLDocument &doc, const QVector<TLTaskInfo *> &tasks)
+    {
+        if (m_options.saturdayHours.isEmpty())
+            return;
+        unsigned int last = dayStart(m_options.projectStart);
+        for (const TLTaskInfo *task : tasks)
+            last = qMax(last, task->Finish);
+        const QDate end = QDateTime::fromSecsSinceEpoch(last, QTimeZone::utc()).date().addDays(56);
+        QDate day = m_options.projectStart;
+        while (day.dayOfWeek() != 6)
+            day = day.addDays(1);
+        for (; day <= end; day = day.addDays(7)) {
+            auto *saturday = new TLCalendar;
+            saturday->CdExceptionName = QStringLiteral("Saturday %1").arg(day.toString(Qt::ISODate));
+            saturday->CdStartDate = saturday->CdFinishDate = day;
+            saturday->CdIsException = true;
+            saturday->CdIsWork = true;
+            for (const auto &period : m_options.saturdayHours)
+                saturday->m_dayTimes.append(new TLDayTime(period.first, period.second));
+            doc.m_calendars.append(saturday);
+        }
+        doc.calendarsChanged();
     }
 
     void addExceptions(TLDocument &doc)
