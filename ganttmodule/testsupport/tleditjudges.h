@@ -292,6 +292,7 @@ public:
         QVector<double> gapWork;
         QList<unsigned int> predecessors;
         QStringList resources;
+        bool timeCosted = true; // every assignment of the work type, nothing charged per use
     };
 
     // The plan before an edit.
@@ -375,8 +376,10 @@ public:
             s.net = netDuration(*plan.clock, t);
             s.predecessors = t->Predecessors;
             for (const Resource *r : t->ResourceList) {
-                if (r)
-                    s.resources.append(resourceName(r));
+                if (!r)
+                    continue;
+                s.resources.append(resourceName(r));
+                s.timeCosted = s.timeCosted && r->Type == 0 && r->CostPer == 0.0;
             }
             plan.tasks.insert(t->ID, s);
             for (unsigned int id : t->Depends)
@@ -541,22 +544,36 @@ public:
                                   .arg(given, 0, 'f', 0);
                     continue;
                 }
-                // Work and cost follow the working time, the assignments as they were.
-                const double had = fromDuration(*before.clock, unsigned(qMax(0.0, was->net)), was->unit);
-                if (elapsed || was->unit <= TLTaskInfo::Month || had <= 0.0 || given <= 0.0)
+                // Work follows the working time less the gaps: in days, each assignment of the
+                // work type its units of every working day; the cost of one such assignment
+                // follows its work. Other units count work in units of their own, and several
+                // assignments or a charge per use mix rates: their work and cost are not judged.
+                if (t->DurationUnits != TLTaskInfo::Day || was->unit != TLTaskInfo::Day)
                     continue;
-                const double ratio = given / had;
-                if (!near(t->Work, was->work * ratio) || !near(t->Cost, was->cost * ratio))
-                    broken << QStringLiteral(
-                        "work or cost not as its working time gives them: task %1 work %2 cost %3, "
-                        "before %4 and %5 on %6 s of task time, now %7 s")
+                double units = 0.0;
+                for (const Resource *r : t->ResourceList)
+                    units += r && r->Type == 0 ? r->Percent : 0.0;
+                const double days = qMax(0.0, net) / 86400.0;
+                if (qAbs(t->Work - units * days) > 2.0 / 86400.0 * qMax(1.0, units) + 1e-6 * t->Work) {
+                    broken << QStringLiteral("work or cost not as its working time gives them: task %1 work %2 d, its "
+                                             "duration less its gaps %3 d at %4 units gives %5 d")
                                   .arg(t->ID)
                                   .arg(t->Work)
+                                  .arg(days)
+                                  .arg(units)
+                                  .arg(units * days);
+                    continue;
+                }
+                if (was->timeCosted && t->ResourceList.size() == 1 && was->resources.size() == 1 && was->work > 0.0
+                    && !near(t->Cost, was->cost * t->Work / was->work))
+                    broken << QStringLiteral(
+                        "work or cost not as its working time gives them: task %1 cost %2 for work "
+                        "%3, before %4 for %5")
+                                  .arg(t->ID)
                                   .arg(t->Cost)
-                                  .arg(was->work)
+                                  .arg(t->Work)
                                   .arg(was->cost)
-                                  .arg(had, 0, 'f', 0)
-                                  .arg(given, 0, 'f', 0);
+                                  .arg(was->work);
                 continue;
             }
             // A working-time change reaches the task where a date of its bar works otherwise.
@@ -598,8 +615,9 @@ public:
             if (reached && was->worked > 0.0 && before.clock->clockPerTask() > 0.0)
                 hours = now * clock.clockPerTask() / (was->worked * before.clock->clockPerTask());
             const bool inHours = t->DurationUnits > TLTaskInfo::Day;
-            const bool holds = reached ? (inHours || near(t->Work, was->work)) && near(t->Cost, was->cost * hours)
-                                          : same(t->Work, was->work) && same(t->Cost, was->cost);
+            const bool holds = reached
+                ? (inHours || near(t->Work, was->work)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
+                : same(t->Work, was->work) && same(t->Cost, was->cost);
             if (!holds)
                 broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
                               .arg(t->ID)
@@ -726,7 +744,7 @@ public:
             }
             const qint64 latest = clock.nextWork(unsigned(qBound<qint64>(0, high, 4294967295LL)));
             if (qint64(t->Start) + 1 < low || qint64(t->Start) > latest + 1)
-                broken << QStringLiteral("push not exact: task %1 moved from %2 to %3, its predecessors let it start "
+                broken << QStringLiteral("push not exact: task %1 from %2 to %3, its predecessors let it start "
                                          "at %4 (%5)")
                               .arg(t->ID)
                               .arg(when(was->start), when(t->Start), when(unsigned(latest)),

@@ -98,6 +98,7 @@ public:
                 doc.m_dayTimes.append(new TLDayTime(period.first, period.second));
         }
         addExceptions(doc);
+        addSaturdays(doc);
 
         const unsigned int firstId = doc.maxTaskID() + 1;
         const int firstPos = doc.taskCount();
@@ -158,7 +159,6 @@ public:
             doc.appendTaskInfoList(task);
         if (o.listResources)
             listAssignedResources(doc, created);
-        addSaturdays(doc, created);
         Q_UNUSED(firstPos)
         if (doc.m_projectStart == 0 || doc.m_projectStart > dayStart(o.projectStart))
             doc.m_projectStart = dayStart(o.projectStart);
@@ -299,32 +299,6 @@ private:
         return date;
     }
 
-    // Every Saturday of the plan and eight weeks after its last finish worked in the
-    // periods asked for, one exception each, as the Working Hours dialog makes them.
-    void addSaturdays(TLDocument &doc, const QVector<TLTaskInfo *> &tasks)
-    {
-        if (m_options.saturdayHours.isEmpty())
-            return;
-        unsigned int last = dayStart(m_options.projectStart);
-        for (const TLTaskInfo *task : tasks)
-            last = qMax(last, task->Finish);
-        const QDate end = QDateTime::fromSecsSinceEpoch(last, QTimeZone::utc()).date().addDays(56);
-        QDate day = m_options.projectStart;
-        while (day.dayOfWeek() != 6)
-            day = day.addDays(1);
-        for (; day <= end; day = day.addDays(7)) {
-            auto *saturday = new TLCalendar;
-            saturday->CdExceptionName = QStringLiteral("Saturday %1").arg(day.toString(Qt::ISODate));
-            saturday->CdStartDate = saturday->CdFinishDate = day;
-            saturday->CdIsException = true;
-            saturday->CdIsWork = true;
-            for (const auto &period : m_options.saturdayHours)
-                saturday->m_dayTimes.append(new TLDayTime(period.first, period.second));
-            doc.m_calendars.append(saturday);
-        }
-        doc.calendarsChanged();
-    }
-
     void addExceptions(TLDocument &doc)
     {
         m_holidays.clear();
@@ -339,6 +313,32 @@ private:
             holiday->CdIsWork = false;
             doc.m_calendars.append(holiday);
             m_holidays.insert(day, true);
+        }
+        doc.calendarsChanged();
+    }
+
+    // Every Saturday from the project's start, over as many days as its leaves could reach
+    // and eight weeks more, worked in the periods asked for, one exception each, as the
+    // Working Hours dialog makes them.
+    void addSaturdays(TLDocument &doc)
+    {
+        const Options &o = m_options;
+        if (o.saturdayHours.isEmpty())
+            return;
+        const qint64 reach = qMin<qint64>(qint64(m_taskCount) * qMax(1, o.maxStepDays) + 2 * o.maxDurationDays, 1200);
+        const QDate end = o.projectStart.addDays(reach + 56);
+        QDate day = o.projectStart;
+        while (day.dayOfWeek() != 6)
+            day = day.addDays(1);
+        for (; day <= end; day = day.addDays(7)) {
+            auto *saturday = new TLCalendar;
+            saturday->CdExceptionName = QStringLiteral("Saturday %1").arg(day.toString(Qt::ISODate));
+            saturday->CdStartDate = saturday->CdFinishDate = day;
+            saturday->CdIsException = true;
+            saturday->CdIsWork = true;
+            for (const auto &period : o.saturdayHours)
+                saturday->m_dayTimes.append(new TLDayTime(period.first, period.second));
+            doc.m_calendars.append(saturday);
         }
         doc.calendarsChanged();
     }
@@ -376,6 +376,10 @@ private:
                 finish = nextWorkday(finish.addDays(1));
             task->Finish = dayStart(finish);
             task->DurationSecs = unsigned(days) * 86400u;
+            // A Saturday of periods of its own may work more or less than a day: the duration
+            // is what the calendar measures.
+            if (!o.saturdayHours.isEmpty())
+                task->DurationSecs = TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, task->DurationUnits);
             task->Percent = o.chain ? 0.0 : TLTaskInfo::percentOfIndex(between(0, 4));
             if (o.resourceCount > 0 && chance(o.assignChance))
                 assign(doc, task);
