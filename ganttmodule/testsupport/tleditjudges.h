@@ -443,7 +443,7 @@ public:
         // A typed finish, duration or unit, a stretched bar, a milestone made or unmade and a
         // cancelled split set the duration, and with it the work and cost its assignments give.
         static const char *const durations[] = { "finish", "duration", "duration unit", "duration text",
-            "duration text (unit)", "bar stretch", "milestone", "milestone bar", "rows (milestone)", "cancel split" };
+            "duration text (unit)", "bar stretch", "milestone", "rows (milestone)", "cancel split" };
         for (const char *n : durations) {
             if (edit.name == QLatin1String(n))
                 return NamesDuration;
@@ -453,7 +453,7 @@ public:
             || edit.name.startsWith(QLatin1String("resource sheet")))
             return NamesWork;
         // A typed start, a moved bar, progress, Split Task (which keeps the working time and
-        // opens a gap), the texts: none of a task's measures.
+        // opens a gap), a milestone's look on a bar, the texts: none of a task's measures.
         return NamesNothing;
     }
 
