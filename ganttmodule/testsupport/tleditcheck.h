@@ -46,6 +46,7 @@ public:
         QString fault; // which promise, and where the documents part
         QString shown; // the plan before and after the edit asked to be shown
         int settings = 0; // the link settings: none, the kept time interval, the moved delay
+        int calendar = 0; // the plan's calendar (Calendar)
         bool passed() const { return fault.isEmpty(); }
         // The promise alone, to count faults of one kind over many seeds.
         QString kind() const { return edit + QStringLiteral(": ") + judge(); }
@@ -63,12 +64,35 @@ public:
         }
     }
 
+    // The working time a generated plan is given: the default day (08:00-12:00, 13:00-17:00)
+    // Monday to Friday; a 7-hour day with two breaks, its periods off the quarter hours; the
+    // default week with every Saturday worked in a morning's periods of its own; both.
+    enum Calendar
+    {
+        StandardDay = 0,
+        SevenHourDay = 1,
+        WorkedSaturdays = 2,
+        SevenHoursAndSaturdays = 3
+    };
+    static QList<QPair<unsigned int, unsigned int>> sevenHourDay()
+    {
+        return { { 8 * 3600, 10 * 3600 }, { 10 * 3600 + 20 * 60, 12 * 3600 + 30 * 60 },
+            { 13 * 3600 + 10 * 60, 16 * 3600 } };
+    }
+    static QString calendarName(int calendar)
+    {
+        static const char *const names[] = { "", "a 7-hour day with two breaks", "worked Saturday mornings",
+            "a 7-hour day and worked Saturday mornings" };
+        return QString::fromLatin1(names[qBound(0, calendar, 3)]);
+    }
+
     // A small plan: a few summaries two or three deep, links, resources, a holiday.
     // `rated`: the assigned resources are on the sheet, with their rates, so that the
     // assignments cost something; otherwise every cost is 0. `longPlan`: the tasks longer and
     // further apart, the plan about two years long, so that a month of the chart is a few
     // pixels and a bar's pixel a good part of a day.
-    static void generate(TLDocument &doc, quint32 seed, int tasks, bool rated, bool longPlan = false)
+    static void generate(
+        TLDocument &doc, quint32 seed, int tasks, bool rated, bool longPlan = false, int calendar = StandardDay)
     {
         TLProjectGenerator::Options o;
         o.maxDepth = 3;
@@ -86,6 +110,10 @@ public:
             o.maxStepDays = 110;
             o.exceptionCount = 20;
         }
+        if (calendar == SevenHourDay || calendar == SevenHoursAndSaturdays)
+            o.dayHours = sevenHourDay();
+        if (calendar == WorkedSaturdays || calendar == SevenHoursAndSaturdays)
+            o.saturdayHours = { { 8 * 3600, 12 * 3600 } };
         TLProjectGenerator(seed, tasks, o).generate(doc);
         while (doc.m_rowColumn->m_rowHeights.size() < doc.taskCount())
             doc.m_rowColumn->m_rowHeights.append(24.0);
@@ -497,9 +525,12 @@ public:
     // the window leaves it, without the check's recompute, undo and redo, for the next to
     // press on, and cancels a split bar's gaps where it met one; without it each seed makes
     // the edits it always made. `longPlan`: a generated plan about two years long.
+    // `calendars`: the seed also picks the plan's working time among the other Calendar
+    // values, and the Working Hours dialog may give the 7-hour day; without it every plan
+    // has the default day, so that a seed makes the plan it always made.
     static Result run(quint32 seed, int tasks, int edits, const QStringList &only = {},
         Recompute recompute = Recompute::Full, bool rated = true, int show = -1, int scale = -1,
-        bool progressRule = false, bool varied = false, bool longPlan = false)
+        bool progressRule = false, bool varied = false, bool longPlan = false, bool calendars = false)
     {
         fillStepNames();
         const int undoLevel = TLDocument::s_config.m_undoLevel;
@@ -509,10 +540,13 @@ public:
         Result result;
         {
             TLDocument doc;
-            generate(doc, seed, tasks, rated, longPlan);
+            // Drawn apart from the plan's and the edits' numbers.
+            result.calendar = calendars ? 1 + int(QRandomGenerator(seed ^ 0x2545f491u).bounded(3)) : StandardDay;
+            generate(doc, seed, tasks, rated, longPlan, result.calendar);
             setScale(doc, scale);
             TLEditCheck check(doc, seed);
             check.m_varied = varied;
+            check.m_calendars = calendars;
             const int settings = varied ? int(check.m_vary.bounded(3)) : 0;
             TLDocument::s_config.m_isKeepTimeFromtask = settings == 1;
             TLDocument::s_config.m_isChangDelaytime = settings == 2;
@@ -973,7 +1007,9 @@ private:
             static const QList<QList<QPair<unsigned int, unsigned int>>> days
                 = { { { 28800, 43200 }, { 46800, 61200 } }, { { 32400, 43200 }, { 46800, 64800 } },
                       { { 28800, 43200 }, { 46800, 57600 } }, { { 25200, 39600 }, { 43200, 57600 } } };
-            const auto hours = days.at(below(days.size()));
+            // A run given the calendars may make the day the 7-hour one with two breaks.
+            const int which = below(days.size() + (m_calendars ? 1 : 0));
+            const auto hours = which < days.size() ? days.at(which) : sevenHourDay();
             change = [hours](TLEditRoutes::WorkingTime &w) { w.hours = hours; };
             break;
         }
@@ -1030,9 +1066,15 @@ private:
         default:
             name = QStringLiteral("resource sheet (removal)");
             // Two are kept, so that the plan still costs something.
-            return sheet.size() > 2
-                ? TLTaskEdits::removeSheetResource(&m_doc, m_doc.m_resourceInfo, below(sheet.size()))
-                : 0u;
+            if (sheet.size() <= 2)
+                return 0u;
+            const int removed = below(sheet.size());
+            // The tasks of the resource removed are the edit's, whichever row was drawn above.
+            for (TLTaskInfo *t : m_doc.taskList()) {
+                if (t->getResourceByName(sheet.at(removed)->Name))
+                    direct(t);
+            }
+            return TLTaskEdits::removeSheetResource(&m_doc, m_doc.m_resourceInfo, removed);
         }
     }
 
@@ -1358,6 +1400,7 @@ private:
     // until the plan they meet differs.
     QRandomGenerator m_vary;
     bool m_varied = false;
+    bool m_calendars = false; // the plan's working time picked by the seed
     bool m_barsAsLeft = false; // the last edit left as the window leaves it
     QSet<unsigned int> m_direct; // the tasks the edit being made changes directly
     unsigned int m_split = 0; // the task Split Task pressed on

@@ -36,6 +36,8 @@
 class TLWorkClock
 {
 public:
+    using Periods = QVector<QPair<double, double>>; // task-time offsets inside a date
+
     explicit TLWorkClock(const TLDocumentBase &doc)
     {
         const QList<TLDayTime *> &periods = doc.m_dayTimes;
@@ -156,14 +158,18 @@ public:
         return from;
     }
 
-    // The working days of a lag as the link rules keep it: to one decimal, none below 0.05.
-    double lagDays(unsigned int finish, unsigned int start) const
+    // The periods a date (days since 1970) works, in task-time offsets; none on a day off.
+    Periods dayPeriods(qint64 day) const { return working(day) ? periodsOn(day) : Periods(); }
+
+    // Whether two calendars work alike on every date of [from, to]: the same days working,
+    // in the same periods of task time.
+    static bool alike(const TLWorkClock &a, const TLWorkClock &b, unsigned int from, unsigned int to)
     {
-        if (start <= finish || m_dayWork <= 0.0)
-            return 0.0;
-        // Halves up, as decimals: a double a hair below 0.35 is still 0.35 of a day.
-        const double days = work(finish, start) / m_dayWork;
-        return days < 0.05 - 1e-9 ? 0.0 : std::floor(days * 10.0 + 0.5 + 1e-9) / 10.0;
+        for (qint64 d = from / 86400, last = qMax(from, to) / 86400; d <= last; ++d) {
+            if (a.dayPeriods(d) != b.dayPeriods(d))
+                return false;
+        }
+        return true;
     }
 
     // Whether the date (days since 1970) is a working one: the first exception covering it
@@ -196,7 +202,6 @@ public:
     }
 
 private:
-    using Periods = QVector<QPair<double, double>>;
     struct Exception
     {
         qint64 from = 0;
@@ -282,10 +287,12 @@ public:
         double work = 0.0;
         double cost = 0.0;
         double worked = 0.0; // working time of its bar less its gaps, as measured()
+        double net = 0.0; // its stored duration less its gaps, as netDuration()
         QVector<QPair<unsigned int, unsigned int>> gaps;
         QVector<double> gapWork;
         QList<unsigned int> predecessors;
         QStringList resources;
+        bool timeCosted = true; // every assignment of the work type, nothing charged per use
     };
 
     // The plan before an edit.
@@ -366,10 +373,13 @@ public:
             s.gaps = gapsOf(t);
             for (const auto &g : qAsConst(s.gaps))
                 s.gapWork.append(gapLength(*plan.clock, t->DurationUnits, g));
+            s.net = netDuration(*plan.clock, t);
             s.predecessors = t->Predecessors;
             for (const Resource *r : t->ResourceList) {
-                if (r)
-                    s.resources.append(resourceName(r));
+                if (!r)
+                    continue;
+                s.resources.append(resourceName(r));
+                s.timeCosted = s.timeCosted && r->Type == 0 && r->CostPer == 0.0;
             }
             plan.tasks.insert(t->ID, s);
             for (unsigned int id : t->Depends)
@@ -421,46 +431,194 @@ public:
         return false;
     }
 
-    // Every task the edit did not change directly keeps its working duration, and so its
-    // work and cost: a push, a typed start of another task, a drag of another bar, Shift All.
+    // What an edit names of the tasks it changes directly; what it does not name they keep.
+    enum Named
+    {
+        NamesNothing = 0,
+        NamesDuration = 1,
+        NamesWork = 2
+    };
+    static int named(const Edit &edit)
+    {
+        // A typed finish, duration or unit, a stretched bar, a milestone made or unmade and a
+        // cancelled split set the duration, and with it the work and cost its assignments give.
+        static const char *const durations[] = { "finish", "duration", "duration unit", "duration text",
+            "duration text (unit)", "bar stretch", "milestone", "rows (milestone)", "cancel split" };
+        for (const char *n : durations) {
+            if (edit.name == QLatin1String(n))
+                return NamesDuration;
+        }
+        // An assignment made or changed, a resource's rate, type or removal: the work and cost.
+        if (edit.name == QLatin1String("assign") || edit.name.startsWith(QLatin1String("assignment value"))
+            || edit.name.startsWith(QLatin1String("resource sheet")))
+            return NamesWork;
+        // A typed start, a moved bar, progress, Split Task (which keeps the working time and
+        // opens a gap), a milestone's look on a bar, the texts: none of a task's measures.
+        return NamesNothing;
+    }
+
+    // The working time, in task-time seconds, that a stored duration gives on the clock: in
+    // days and weeks whole working days of the day's work each, in hours and minutes the
+    // clock's working seconds, in months to years the calendar span itself.
+    static double fromDuration(const TLWorkClock &clock, unsigned int duration, unsigned int unit)
+    {
+        if (unit <= TLTaskInfo::Month)
+            return double(duration);
+        if (unit <= TLTaskInfo::Day)
+            return double(duration) / 86400.0 * clock.dayWork();
+        return clock.clockPerTask() > 0.0 ? double(duration) / clock.clockPerTask() : 0.0;
+    }
+
+    // A stored duration spans the whole bar, its gaps too (the stored form); less its gaps, in
+    // the duration's own seconds, it is what the task works and what the Duration column shows.
+    static double netDuration(const TLWorkClock &clock, const TLTaskInfo *t)
+    {
+        double gaps = 0.0;
+        for (const auto &g : gapsOf(t)) {
+            const double length = gapLength(clock, t->DurationUnits, g);
+            if (t->DurationUnits <= TLTaskInfo::Month)
+                gaps += length;
+            else if (t->DurationUnits <= TLTaskInfo::Day)
+                gaps += clock.dayWork() > 0.0 ? length / clock.dayWork() * 86400.0 : 0.0;
+            else
+                gaps += length * clock.clockPerTask();
+        }
+        return double(t->DurationSecs) - gaps;
+    }
+    // One second of task time in a duration's own seconds, at least one: what a kept duration
+    // may differ by.
+    static double durationSlack(const TLWorkClock &clock, unsigned int unit)
+    {
+        if (unit <= TLTaskInfo::Month)
+            return 1.0;
+        if (unit <= TLTaskInfo::Day)
+            return clock.dayWork() > 0.0 ? qMax(1.0, 86400.0 / clock.dayWork()) : 1.0;
+        return qMax(1.0, clock.clockPerTask());
+    }
+
+    // Every task keeps its working time less its gaps, its stored duration, work and cost,
+    // except what the edit names of the tasks it changes directly; the target of an edit is
+    // held to what it did not name like any other task. A task whose duration the edit set
+    // works what that duration gives, its work and cost in proportion (what its assignments
+    // give: a cancelled split charges the gaps that are working time now, a split charges none).
+    // A working-time change (a holiday, a working weekend day, the week, the day's hours) is an
+    // edit like any other: a task whose dates it leaves working as they did keeps its working
+    // time, duration, work and cost, pushed or not; a task it reaches keeps its duration, work
+    // and cost, what the user set, and works what that duration gives on the new calendar, its
+    // finish giving way. Keeping its dates instead would charge a new holiday to every task
+    // under it and a working Saturday's hours as work no one planned.
     static QString keptWork(const Plan &before, const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
     {
-        // A new working week or day's hours is no push: what the tasks keep of it is its own rule.
-        if (calendarEdit(edit) || !clock.hasWork() || !before.clock->hasWork())
+        if (!clock.hasWork() || !before.clock->hasWork())
             return QString();
-        const bool resources = edit.name.startsWith(QLatin1String("resource sheet"));
+        const bool calendar = calendarEdit(edit);
+        const int names = named(edit);
+        const double tolerance = slack();
         QStringList broken;
         for (const TLTaskInfo *t : after.taskList()) {
             if (broken.size() >= 3)
                 break;
             auto was = before.tasks.constFind(t->ID);
-            if (was == before.tasks.cend() || edit.direct.contains(t->ID) || t->isParent() || was->summary
-                || t->Milestone || was->milestone || t->DurationUnits != was->unit)
+            if (was == before.tasks.cend() || t->isParent() || was->summary || t->Milestone || was->milestone)
                 continue;
+            const int set = edit.direct.contains(t->ID) ? names : int(NamesNothing);
+            const bool elapsed = t->DurationUnits <= TLTaskInfo::Month;
             const double now = measured(clock, t);
-            if (qAbs(now - was->worked) > slack(clock)) {
-                broken << QStringLiteral("duration not kept: task %1 %2-%3 works %4 s of task time, before %5-%6 %7 s")
+            if (t->DurationUnits != was->unit && !(set & NamesDuration)) {
+                broken << QStringLiteral("duration not kept: task %1 unit %2, before %3")
+                              .arg(t->ID)
+                              .arg(t->DurationUnits)
+                              .arg(was->unit);
+                continue;
+            }
+            if (set & NamesDuration) {
+                const double net = netDuration(clock, t);
+                const double given = fromDuration(clock, unsigned(qMax(0.0, net)), t->DurationUnits);
+                if (qAbs(now - given) > tolerance) {
+                    broken << QStringLiteral("working time not its duration: task %1 %2-%3 works %4 s of task time, "
+                                             "its duration less its gaps %5 s gives %6 s")
+                                  .arg(t->ID)
+                                  .arg(when(t->Start), when(t->Finish))
+                                  .arg(now, 0, 'f', 0)
+                                  .arg(net, 0, 'f', 0)
+                                  .arg(given, 0, 'f', 0);
+                    continue;
+                }
+                // Work follows the working time less the gaps: in days, each assignment of the
+                // work type its units of every working day; the cost of one such assignment
+                // follows its work. Other units count work in units of their own, and several
+                // assignments or a charge per use mix rates: their work and cost are not judged.
+                if (t->DurationUnits != TLTaskInfo::Day || was->unit != TLTaskInfo::Day)
+                    continue;
+                double units = 0.0;
+                for (const Resource *r : t->ResourceList)
+                    units += r && r->Type == 0 ? r->Percent : 0.0;
+                const double days = qMax(0.0, net) / 86400.0;
+                if (qAbs(t->Work - units * days) > 2.0 / 86400.0 * qMax(1.0, units) + 1e-6 * t->Work) {
+                    broken << QStringLiteral("work or cost not as its working time gives them: task %1 work %2 d, its "
+                                             "duration less its gaps %3 d at %4 units gives %5 d")
+                                  .arg(t->ID)
+                                  .arg(t->Work)
+                                  .arg(days)
+                                  .arg(units)
+                                  .arg(units * days);
+                    continue;
+                }
+                if (was->timeCosted && t->ResourceList.size() == 1 && was->resources.size() == 1 && was->work > 0.0
+                    && !near(t->Cost, was->cost * t->Work / was->work))
+                    broken << QStringLiteral(
+                        "work or cost not as its working time gives them: task %1 cost %2 for work "
+                        "%3, before %4 for %5")
+                                  .arg(t->ID)
+                                  .arg(t->Cost)
+                                  .arg(t->Work)
+                                  .arg(was->cost)
+                                  .arg(was->work);
+                continue;
+            }
+            // A working-time change reaches the task where a date of its bar works otherwise.
+            const bool reached = calendar && !TLWorkClock::alike(*before.clock, clock, was->start, was->finish);
+            const double kept = reached ? fromDuration(clock, unsigned(qMax(0.0, was->net)), was->unit) : was->worked;
+            if (qAbs(now - kept) > tolerance) {
+                broken << QStringLiteral(
+                    "duration not kept: task %1 %2-%3 works %4 s of task time, before %5-%6 %7 s%8")
                               .arg(t->ID)
                               .arg(when(t->Start), when(t->Finish))
                               .arg(now, 0, 'f', 0)
                               .arg(when(was->start), when(was->finish))
-                              .arg(was->worked, 0, 'f', 0);
+                              .arg(was->worked, 0, 'f', 0)
+                              .arg(reached ? QStringLiteral(", its duration giving %1 s on the new working time")
+                                                 .arg(kept, 0, 'f', 0)
+                                           : QString());
                 continue;
             }
-            if (qAbs(double(t->DurationSecs) - double(was->duration)) > 2.0) {
-                broken << QStringLiteral("duration not kept: task %1 duration %2 s, before %3 s")
+            const double net = netDuration(clock, t);
+            if (qAbs(net - was->net) > durationSlack(clock, t->DurationUnits)) {
+                broken << QStringLiteral("duration not kept: task %1 duration less its gaps %2 s, before %3 s")
                               .arg(t->ID)
-                              .arg(t->DurationSecs)
-                              .arg(was->duration);
+                              .arg(net, 0, 'f', 0)
+                              .arg(was->net, 0, 'f', 0);
                 continue;
             }
-            // An elapsed unit counts the working days under it; a resource's own edit changes
-            // its tasks' cost.
-            if (t->DurationUnits <= TLTaskInfo::Month)
+            if (set & NamesWork)
                 continue;
-            if (resources && !was->resources.isEmpty())
+            // An elapsed unit counts the working days under its span: its work and cost are
+            // kept where they are the same.
+            if (elapsed
+                && (reached
+                    || qAbs(clock.work(t->Start, t->Finish) - before.clock->work(was->start, was->finish)) > tolerance))
                 continue;
-            if (!same(t->Work, was->work) || !same(t->Cost, was->cost))
+            // Reached by new hours of the day, a duration in days holds other hours: its work
+            // in days is kept, its cost follows the hours (in hours and minutes the hours are
+            // kept, and with them the cost; the work is counted in days of the new day).
+            double hours = 1.0;
+            if (reached && was->worked > 0.0 && before.clock->clockPerTask() > 0.0)
+                hours = now * clock.clockPerTask() / (was->worked * before.clock->clockPerTask());
+            const bool inHours = t->DurationUnits > TLTaskInfo::Day;
+            const bool holds = reached
+                ? (inHours || near(t->Work, was->work)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
+                : same(t->Work, was->work) && same(t->Cost, was->cost);
+            if (!holds)
                 broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
                               .arg(t->ID)
                               .arg(t->Work)
@@ -472,10 +630,12 @@ public:
     }
 
     // A pushed successor starts exactly where its predecessors let it: at the latest finish
-    // of its predecessors, or with the kept-lag setting that many working days after a
-    // predecessor whose finish moved later as it had before, moved to the first working
-    // instant, to the second and never later. A task nothing pushed does not move, unless a
-    // link setting asks for it.
+    // of its predecessors, moved to the first working instant, to the second and never later.
+    // With "Keep the time interval between linked tasks unchanged" a successor keeps, to the
+    // second of working time as this clock measures it, the interval it had after each
+    // predecessor the edit moved, earlier or later, and stays at least as far from the others
+    // as it was: it starts where the latest of them asks. A task nothing pushed does not
+    // move, unless a link setting asks for it.
     static QString exactPushes(
         const Plan &before, const TLDocumentBase &after, const TLWorkClock &clock, const Edit &edit)
     {
@@ -523,7 +683,7 @@ public:
             }
             if (carried)
                 continue;
-            if (t->Start < was->start) {
+            if (t->Start < was->start && !edit.keepLag) {
                 if (!settings)
                     broken << QStringLiteral("moved without a push: task %1 from %2 back to %3")
                                   .arg(t->ID)
@@ -536,6 +696,7 @@ public:
             qint64 low = 0;
             qint64 high = 0;
             bool earlier = false;
+            bool moved = false; // a predecessor whose finish the edit moved, with the kept interval
             QStringList from;
             for (unsigned int id : t->Predecessors) {
                 const TLTaskInfo *p = after.getTaskInfoByID(id);
@@ -545,23 +706,35 @@ public:
                 qint64 least = p->Finish - (p->Finish == p->Start + 1 ? 1 : 0);
                 auto pw = before.tasks.constFind(id);
                 const bool linked = before.links.contains({ id, t->ID });
-                if (pw != before.tasks.cend() && linked && edit.keepLag && p->Finish != pw->finish) {
-                    if (p->Finish < pw->finish) {
-                        earlier = true;
-                    } else {
-                        const double lag = before.clock->lagDays(pw->finish, was->start);
-                        release = clock.after(p->Finish, lag * clock.dayWork());
-                        least = lag > 0.0 ? release : least;
+                if (pw != before.tasks.cend() && linked && edit.keepLag) {
+                    // The interval after it in working time, to the second, kept after a
+                    // predecessor the edit moved, either way, and no less after the others.
+                    const double lag = was->start > pw->finish ? before.clock->work(pw->finish, was->start) : 0.0;
+                    moved = moved || p->Finish != pw->finish;
+                    if (lag > 0.0) {
+                        release = clock.after(p->Finish, lag);
+                        least = release;
                     }
+                    if (lag > 0.0)
+                        from << QStringLiteral("%1 ends %2, %3 s after it kept")
+                                    .arg(id)
+                                    .arg(when(p->Finish))
+                                    .arg(lag, 0, 'f', 0);
+                    else
+                        from << QStringLiteral("%1 ends %2").arg(id).arg(when(p->Finish));
+                } else {
+                    from << QStringLiteral("%1 ends %2").arg(id).arg(when(p->Finish));
                 }
                 if (pw != before.tasks.cend() && edit.pullBack && p->Finish < pw->finish)
                     earlier = true;
                 low = any ? qMax(low, least) : least;
                 high = any ? qMax(high, release) : release;
                 any = true;
-                from << QStringLiteral("%1 ends %2").arg(id).arg(when(p->Finish));
             }
-            if (earlier || (t->Start == was->start && qint64(t->Start) + 1 >= low))
+            // With the kept interval a task whose predecessors all stayed keeps its place; one
+            // whose predecessor moved starts exactly where the latest of them asks.
+            if (edit.keepLag ? (!moved && t->Start == was->start)
+                             : (earlier || (t->Start == was->start && qint64(t->Start) + 1 >= low)))
                 continue;
             if (!any) {
                 broken << QStringLiteral("moved without a push: task %1 from %2 to %3, no predecessor")
@@ -571,7 +744,7 @@ public:
             }
             const qint64 latest = clock.nextWork(unsigned(qBound<qint64>(0, high, 4294967295LL)));
             if (qint64(t->Start) + 1 < low || qint64(t->Start) > latest + 1)
-                broken << QStringLiteral("push not exact: task %1 moved from %2 to %3, its predecessors let it start "
+                broken << QStringLiteral("push not exact: task %1 from %2 to %3, its predecessors let it start "
                                          "at %4 (%5)")
                               .arg(t->ID)
                               .arg(when(was->start), when(t->Start), when(unsigned(latest)),
@@ -698,19 +871,23 @@ public:
                                   .arg(t->ID)
                                   .arg(when(was->start), when(was->finish), when(g.first), when(g.second),
                                       when(t->Start), when(t->Finish));
-                else if (clock.hasWork() && qAbs(measured(clock, t) - was->worked) > slack(clock))
+                else if (clock.hasWork() && qAbs(measured(clock, t) - was->worked) > slack())
                     broken << QStringLiteral("split gap changed the working time: task %1 works %2 s, before %3 s")
                                   .arg(t->ID)
                                   .arg(measured(clock, t), 0, 'f', 0)
                                   .arg(was->worked, 0, 'f', 0);
                 continue;
             }
-            if (edit.direct.contains(t->ID) || calendarEdit(edit) || gaps.size() != was->gaps.size() || t->isParent()
-                || t->DurationUnits != was->unit)
+            // A gap goes along with a task the edit names nothing of, and with one a working-time
+            // change does not reach.
+            const bool reached
+                = calendarEdit(edit) && !TLWorkClock::alike(*before.clock, clock, was->start, was->finish);
+            if ((edit.direct.contains(t->ID) && named(edit) != NamesNothing) || reached
+                || gaps.size() != was->gaps.size() || t->isParent() || t->DurationUnits != was->unit)
                 continue;
             for (int i = 0; i < gaps.size(); ++i) {
                 const double now = gapLength(clock, t->DurationUnits, gaps.at(i));
-                if (qAbs(now - was->gapWork.at(i)) > slack(clock)) {
+                if (qAbs(now - was->gapWork.at(i)) > slack()) {
                     broken << QStringLiteral("split gap not kept: task %1 gap %2-%3 holds %4 s of working time, before "
                                              "%5-%6 %7 s")
                                   .arg(t->ID)
@@ -775,14 +952,13 @@ public:
 private:
     static QString resourceName(const Resource *r) { return r->Name; }
 
-    // What a working time may differ by: a clock second, which the day's times are kept to,
-    // and a second of task time.
-    static double slack(const TLWorkClock &clock)
-    {
-        return clock.clockPerTask() > 0.0 ? 1.0 / clock.clockPerTask() + 1.0 : 2.0;
-    }
+    // What a working time or a place may differ by: one second of task time, the grain the
+    // plan keeps its dates in.
+    static double slack() { return 1.0; }
 
     static bool same(double a, double b) { return qAbs(a - b) <= 1e-6 * qMax(1.0, qMax(qAbs(a), qAbs(b))); }
+    // Work or cost of a working time measured to a task-second: a part in a hundred thousand.
+    static bool near(double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qMax(qAbs(a), qAbs(b))); }
 
     static double gapWork(const TLWorkClock &clock, const TLTaskInfo *t)
     {

@@ -22,7 +22,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTimeZone>
@@ -51,6 +53,14 @@ public:
         // Non-zero: every leaf lasts this many seconds of task time (part of a day) and
         // starts where its predecessor ends, so that very long chains fit into task time.
         unsigned int leafDurationSecs = 0;
+        // Non-empty: the day's working periods (seconds from midnight), in place of the
+        // document's own.
+        QList<QPair<unsigned int, unsigned int>> dayHours;
+        // Non-empty: every Saturday from the project's start to some weeks past its last
+        // finish is a working day, an exception with these periods of its own, and the
+        // leaves count it as one. It draws no random number: a seed draws the plan it draws
+        // without it, laid on the working days it gives.
+        QList<QPair<unsigned int, unsigned int>> saturdayHours;
     };
 
     TLProjectGenerator(quint32 seed, int taskCount)
@@ -82,7 +92,13 @@ public:
         m_linkCount = m_summaryCount = m_assignmentCount = 0;
         const Options &o = m_options;
         doc.m_workDays[5] = doc.m_workDays[6] = false;
+        if (!o.dayHours.isEmpty()) {
+            doc.clearDayTimes();
+            for (const auto &period : o.dayHours)
+                doc.m_dayTimes.append(new TLDayTime(period.first, period.second));
+        }
         addExceptions(doc);
+        addSaturdays(doc);
 
         const unsigned int firstId = doc.maxTaskID() + 1;
         const int firstPos = doc.taskCount();
@@ -277,7 +293,8 @@ private:
 
     QDate nextWorkday(QDate date) const
     {
-        while (date.dayOfWeek() > 5 || m_holidays.contains(date))
+        const int lastWorking = m_options.saturdayHours.isEmpty() ? 5 : 6;
+        while (date.dayOfWeek() > lastWorking || m_holidays.contains(date))
             date = date.addDays(1);
         return date;
     }
@@ -296,6 +313,32 @@ private:
             holiday->CdIsWork = false;
             doc.m_calendars.append(holiday);
             m_holidays.insert(day, true);
+        }
+        doc.calendarsChanged();
+    }
+
+    // Every Saturday from the project's start, over as many days as its leaves could reach
+    // and eight weeks more, worked in the periods asked for, one exception each, as the
+    // Working Hours dialog makes them.
+    void addSaturdays(TLDocument &doc)
+    {
+        const Options &o = m_options;
+        if (o.saturdayHours.isEmpty())
+            return;
+        const qint64 reach = qMin<qint64>(qint64(m_taskCount) * qMax(1, o.maxStepDays) + 2 * o.maxDurationDays, 1200);
+        const QDate end = o.projectStart.addDays(reach + 56);
+        QDate day = o.projectStart;
+        while (day.dayOfWeek() != 6)
+            day = day.addDays(1);
+        for (; day <= end; day = day.addDays(7)) {
+            auto *saturday = new TLCalendar;
+            saturday->CdExceptionName = QStringLiteral("Saturday %1").arg(day.toString(Qt::ISODate));
+            saturday->CdStartDate = saturday->CdFinishDate = day;
+            saturday->CdIsException = true;
+            saturday->CdIsWork = true;
+            for (const auto &period : o.saturdayHours)
+                saturday->m_dayTimes.append(new TLDayTime(period.first, period.second));
+            doc.m_calendars.append(saturday);
         }
         doc.calendarsChanged();
     }
@@ -333,6 +376,10 @@ private:
                 finish = nextWorkday(finish.addDays(1));
             task->Finish = dayStart(finish);
             task->DurationSecs = unsigned(days) * 86400u;
+            // A Saturday of periods of its own may work more or less than a day: the duration
+            // is what the calendar measures.
+            if (!o.saturdayHours.isEmpty())
+                task->DurationSecs = TLTaskInfo::durationSecs(&doc, task->Start, task->Finish, task->DurationUnits);
             task->Percent = o.chain ? 0.0 : TLTaskInfo::percentOfIndex(between(0, 4));
             if (o.resourceCount > 0 && chance(o.assignChance))
                 assign(doc, task);

@@ -1,13 +1,15 @@
 // The edit layer's random undo and redo check at length, run by hand:
 //   tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] [--progress]
-//               [--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none]
+//               [--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none] [--calendars]
 // (defaults 1 2000 300 24; the kinds are TLEditCheck::family's names, all by default; --show prints
 // each seed's plan before and after its edit number N, the one a failure names; --scale makes the
 // edits with the chart at each scale named, years to minutes, or at every one, days by default;
 // --progress holds each edit to a summary's progress weighted by its sub-tasks' working time in
 // one measure, split gaps left out, counted as its own fault; --long makes each seed's plan about two years
 // long; --as-drawn makes the edits each seed first drew, without the link settings, the presses on bars left as
-// the window leaves them and the cancelled splits that each seed otherwise picks).
+// the window leaves them and the cancelled splits that each seed otherwise picks; --calendars gives each seed's plan
+// a 7-hour day with two breaks, worked Saturday mornings or both, as the seed picks, and lets the Working Hours dialog
+// make the 7-hour day).
 // Each edit is first held to what it conserves (TLEditJudges), counted by judge at the end; --judges names the
 // judges to run (work, push, links, gaps, cancel; none for none), all by default.
 // Each edit's document is compared with a full recompute, or with --rollups with the
@@ -39,6 +41,7 @@ int main(int argc, char **argv)
     const bool progressRule = args.removeAll(QStringLiteral("--progress")) > 0;
     const bool longPlan = args.removeAll(QStringLiteral("--long")) > 0;
     const bool varied = args.removeAll(QStringLiteral("--as-drawn")) == 0;
+    const bool calendars = args.removeAll(QStringLiteral("--calendars")) > 0;
     QStringList only;
     int show = -1;
     QStringList scaleArgs;
@@ -92,7 +95,7 @@ int main(int argc, char **argv)
     if (!ok || last < first || last > 0xffffffffLL || edits < 1 || tasks < 1) {
         err << "usage: tleditcheck [first seed] [last seed] [edits a seed] [tasks] [--only=kind,kind...] [--rollups] "
                "[--progress] "
-               "[--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none]\n";
+               "[--show=N] [--scale=name,name...|all] [--long] [--as-drawn] [--judges=name,...|none] [--calendars]\n";
         return 2;
     }
     // Every kind, the windows' routes and the program's own events with the edit layer's calls.
@@ -107,7 +110,7 @@ int main(int argc, char **argv)
         for (int scale : qAsConst(scales)) {
             const TLEditCheck::Result r = TLEditCheck::run(quint32(seed), tasks, edits, only,
                 rollUps ? TLEditCheck::Recompute::RollUps : TLEditCheck::Recompute::Full, true, show, scale,
-                progressRule, varied, longPlan);
+                progressRule, varied, longPlan, calendars);
             steps += r.steps;
             const QString at = scale < 0 ? QString() : QStringLiteral(" at ") + names.at(scale);
             if (!r.shown.isEmpty())
@@ -119,8 +122,10 @@ int main(int argc, char **argv)
             ++kinds[r.kind()];
             ++judges[r.judge()];
             static const char *const settings[] = { "", " with the kept interval", " with the moved delay" };
-            out << "seed " << seed << at << settings[r.settings] << " edit " << r.at << " (" << r.edit
-                << "): " << r.fault << '\n';
+            out << "seed " << seed << at << settings[r.settings];
+            if (r.calendar != TLEditCheck::StandardDay)
+                out << " on " << TLEditCheck::calendarName(r.calendar);
+            out << " edit " << r.at << " (" << r.edit << "): " << r.fault << '\n';
             out.flush();
         }
     }
