@@ -182,8 +182,14 @@ struct MsImport
     unsigned int projectFinish = 0;
     bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
-    // The reading was refused for a value, text or tag past the readers' limits.
+    // The reading was refused for a value, text or tag past the readers' limits, or for
+    // parts kept whole past keptNodes.
     bool tooLarge = false;
+    // How many more elements and texts the parts kept whole for the export (all but the
+    // tasks and assignments, and the first of each) may hold.
+    qint64 keptNodes = 0;
+    // The most tasks the file may hold (TLDocument::xmlTasks).
+    qint64 mostTasks = 0;
     // The first Task was the project summary (see isProjectSummary).
     bool hasSummary = false;
     QList<TLTaskInfo *> tasks;
@@ -259,12 +265,16 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     while (reader.readNextStartElement(&text)) {
         QDomElement firstElement;
         if (first) {
-            firstElement = reader.readElement(import.kept);
+            firstElement = reader.readElementTexts(import.kept, &import.keptNodes);
             kept.appendChild(firstElement);
             first = false;
             import.hasSummary = isProjectSummary(firstElement);
             if (import.hasSummary)
                 continue;
+        }
+        if (import.tasks.size() >= import.mostTasks) {
+            reader.raiseError(QStringLiteral("The file holds more tasks than a file of its size may."), true);
+            return;
         }
         auto *task = new TLTaskInfo;
         import.tasks.append(task);
@@ -309,7 +319,7 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     bool first = true;
     while (reader.readNextStartElement(&text)) {
         if (first) {
-            const QDomElement element = reader.readElement(import.kept);
+            const QDomElement element = reader.readElementTexts(import.kept, &import.keptNodes);
             kept.appendChild(element);
             read.append(TLMsAssignment::fromElement(element));
             first = false;
@@ -324,6 +334,8 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
 
 bool readProject(const QByteArray &bytes, MsImport &import)
 {
+    import.keptNodes = TLDocument::keptXmlNodes(bytes.size());
+    import.mostTasks = TLDocument::xmlTasks(bytes.size());
     XmlSafeReader reader(bytes);
     if (!reader.readNextStartElement()) {
         import.tooLarge = reader.tooLarge();
@@ -342,8 +354,8 @@ bool readProject(const QByteArray &bytes, MsImport &import)
                 readAssignments(reader, import, kept);
             continue;
         }
-        // Every other part is small and copied whole by the export.
-        const QDomElement child = reader.readElement(import.kept);
+        // Every other part is copied whole by the export: names and texts only.
+        const QDomElement child = reader.readElementTexts(import.kept, &import.keptNodes);
         root.appendChild(child);
         if (name == QLatin1String("DefaultStartTime")) {
             import.dayTimes.append({ defaultTimeSecs(child.text()), 43200 });
@@ -501,6 +513,8 @@ void writeSummary(TLMsXmlSink &sink, TLDocument *doc, const QDomElement &summary
     }
 }
 } // namespace
+
+qint64 TLDocument::s_minXmlTasks = TLDocument::MinXmlTasks;
 
 bool TLDocument::hasProjectXml() const { return m_projectXml && !m_projectXml->documentElement().isNull(); }
 
