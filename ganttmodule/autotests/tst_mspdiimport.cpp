@@ -1010,8 +1010,9 @@ void TestMspdiImport::longNotesInEveryEncoding()
 
 // The parts the export copies whole (all but the tasks and assignments) are kept as a tree,
 // a few hundred bytes a node: a file may keep a million elements and texts, or one for each
-// 16 bytes of a larger file; past that it is refused as too large. Attribute values, which no
-// export writes, cost nothing: 30 MB of them took 1.55 GB and 20 s to open.
+// 16 bytes of a larger file; past that it is refused as too large, counted from the bytes before
+// any tree is built. Attribute values, which no export writes, are not kept: 30 MB of them
+// took 1.55 GB and 20 s to open.
 void TestMspdiImport::keptPartsBoundedByTheFileSize_data()
 {
     QTest::addColumn<QByteArray>("part");
@@ -1021,11 +1022,13 @@ void TestMspdiImport::keptPartsBoundedByTheFileSize_data()
     // The file's own parts (its name, day times, the summary) take a few dozen.
     QTest::newRow("empty elements within") << QByteArray("<x/>").repeated(most - 100) << 0 << true;
     QTest::newRow("empty elements past") << QByteArray("<x/>").repeated(most + 1) << 0 << false;
+    // The parser compares each attribute of a tag with every one before it; the format has
+    // none but the root's namespaces.
     QByteArray tag = "<x";
-    for (int i = 0; i < 256; ++i)
+    for (int i = 0; i < TLDocument::MaxProjectXmlAttributes; ++i)
         tag += " a" + QByteArray::number(i) + "=\"\"";
-    tag += "/>";
-    QTest::newRow("a million values") << tag.repeated(4000) << 0 << true;
+    QTest::newRow("a million values") << QByteArray(tag + "/>").repeated(32000) << 0 << true;
+    QTest::newRow("a tag past the bound of values") << tag + " b=\"\"/>" << 0 << false;
     // Inside a task, what the task reader does not know is passed over, never kept.
     QTest::newRow("empty elements in a task past") << QByteArray() << most + 1 << true;
 }

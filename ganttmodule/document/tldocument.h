@@ -355,6 +355,10 @@ public:
     // 1.2 KB however few bytes it takes in the file ("<Task/>" is seven), so a file of 100 MB
     // of them would need 17 GB. Other programs write hundreds of bytes a task, ours about a
     // kilobyte: a million tasks in any file, or one for each 128 bytes of a larger one.
+    // The most attributes one tag of a Project XML file may hold: the format has none but the
+    // root's namespaces, and the parser compares each with every one before it (a file of
+    // tags of 256 empty attributes, 30 MB, read for 5 s).
+    static constexpr int MaxProjectXmlAttributes = 32;
     static constexpr qint64 MinXmlTasks = 1000000;
     static constexpr qint64 BytesPerXmlTask = 128;
     static qint64 xmlTasks(qint64 bytes) { return qMax(s_minXmlTasks, bytes / BytesPerXmlTask); }
