@@ -5,7 +5,9 @@
 // most one takes): the clipboard was read as one tree, a few hundred bytes a value, and
 // 3,999,999 of them (30 MB) held the window 118 s at 1.8 GB. A Project XML file with the
 // same values, or as many empty elements, in a part kept whole for the export (its
-// extended attributes) or inside its tasks: 30 MB opened in 20 s at 1.55 GB.
+// extended attributes) or inside its tasks: 30 MB opened in 20 s at 1.55 GB. Tags of 256
+// values, and more kept elements than the file's size allows, are now refused from the
+// bytes before the file is read.
 //
 // Each reading runs in a child process of its own, so that its peak memory is its own:
 // `peakRiseMiB` is the child's peak resident set above the parent's when it forked, `cpuMs`
@@ -89,8 +91,8 @@ void report(benchmark::State &state, const ChildRun &run, qint64 bytes)
 void pasteFlood(benchmark::State &state)
 {
     const bool elements = state.range(1) != 0;
-    const QByteArray data = "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\">"
-        + flood(int(state.range(0)), elements) + "</Task></TaskList></Clipboard>";
+    const QByteArray data = "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\">" + flood(int(state.range(0)), elements)
+        + "</Task></TaskList></Clipboard>";
     ChildRun run;
     for (auto _ : state) {
         run = inChild([&data] {
