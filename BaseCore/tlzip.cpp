@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -350,9 +351,24 @@ bool writeMember(const KArchiveFile *member, int fd)
 class XmlStart
 {
 public:
-    // False as soon as the bytes so far cannot begin an XML document.
+    // `packed`: the part's size in the archive.
+    explicit XmlStart(qint64 packed)
+        : m_allowed(TLZip::XmlBytesFloor + qMax<qint64>(packed, 0) * TLZip::XmlBytesPerPackedByte)
+    {
+    }
+
+    // Whether the bytes were refused for being more than their elements can need.
+    bool tooLarge() const { return m_tooLarge; }
+
+    // False as soon as the bytes so far cannot begin an XML document, or are more than
+    // the elements among them can need (see TLZip::XmlBytesPerElement).
     bool accept(const char *data, qint64 size)
     {
+        m_seen += size;
+        if (!countElements(data, size)) {
+            m_tooLarge = true;
+            return false;
+        }
         if (m_wide)
             return true;
         qint64 i = 0;
@@ -383,9 +399,27 @@ public:
     }
 
 private:
+    // Start tags are a '<' before anything but '/', '!' or '?': a comment, a text or a
+    // value of any length holds none. In a wide encoding every '<' byte counts.
+    bool countElements(const char *data, qint64 size)
+    {
+        for (const char *p = data, *end = data + size; p < end; ++p) {
+            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+            if (!p)
+                break;
+            const char next = p + 1 < end ? p[1] : 'x';
+            if (m_wide || (next != '/' && next != '!' && next != '?'))
+                m_allowed += TLZip::XmlBytesPerElement;
+        }
+        return m_seen <= m_allowed;
+    }
+
     bool m_started = false;
     bool m_markup = false;
     bool m_wide = false;
+    bool m_tooLarge = false;
+    qint64 m_seen = 0;
+    qint64 m_allowed;
 };
 
 bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, XmlStart *xml = nullptr)
@@ -642,9 +676,18 @@ bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize
     return readFromArchive(zipPath, name, maxSize, bytes, xml);
 }
 
+namespace {
+thread_local bool s_lastXmlPartTooLarge = false;
+} // namespace
+
+bool TLZip::lastXmlPartTooLarge() { return s_lastXmlPartTooLarge; }
+
+void TLZip::setLastXmlPartTooLarge(bool tooLarge) { s_lastXmlPartTooLarge = tooLarge; }
+
 bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
 {
     bytes.clear();
+    setLastXmlPartTooLarge(false);
     const QFileInfo source(zipPath);
     KZip archive(zipPath);
     if (!source.isFile() || !archive.open(QIODevice::ReadOnly)) {
@@ -656,9 +699,11 @@ bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 
     bool ok = entry && entry->isFile() && name == QDir::cleanPath(name) && !name.startsWith(QLatin1Char('/'));
     if (ok) {
         const auto *file = static_cast<const KArchiveFile *>(entry);
-        XmlStart start;
+        const auto *zipped = dynamic_cast<const KZipFileEntry *>(file);
+        XmlStart start(zipped ? zipped->compressedSize() : file->size());
         ok = plainFile(file, name) && memberCount(zipPath, name) <= 1
             && readMember(file, maxSize, bytes, xml ? &start : nullptr);
+        setLastXmlPartTooLarge(start.tooLarge());
     }
     archive.close();
     if (!ok) {

@@ -55,8 +55,21 @@ public:
     // Members above this size may inflate to at most MaxRatio times their stored size.
     static const qint64 RatioCheckedSize = qint64(1024) * 1024;
     static const int MaxRatio = 256;
+    // What an XML part may unpack to: 64 MiB, 16 bytes for each byte it is packed in (a
+    // picture's base64 or long texts of little repetition) and 64 KiB for each element in it
+    // (a task's notes, a long cell text). A part of comments, blanks or one endless text
+    // packs up to a thousand times: 9 MB of such a package part unpacked to 2 GB, read for
+    // 40 s, where a plan of its few elements needs next to nothing. It is refused as soon
+    // as its bytes pass the bound, before the rest is unpacked.
+    // Whether the last XML part this thread read was refused for unpacking to more than the
+    // bound below (or the prefetch it took was).
+    static bool lastXmlPartTooLarge();
+    static constexpr qint64 XmlBytesFloor = qint64(64) * 1024 * 1024;
+    static constexpr qint64 XmlBytesPerPackedByte = 16;
+    static constexpr qint64 XmlBytesPerElement = 64 * 1024;
 
 private:
+    static void setLastXmlPartTooLarge(bool tooLarge);
     static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml,
         std::shared_ptr<void> *digested = nullptr);
     static bool readFromArchive(

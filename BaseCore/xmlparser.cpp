@@ -756,8 +756,13 @@ public:
 
     bool buildDocument();
     QDomElement buildElement();
+    // Keeps only elements and texts, and at most `*nodes` of them (lowered as they are
+    // made); past them the reading is refused as too large.
+    void keepTextsOnly(qint64 *nodes) { m_nodesLeft = nodes; }
 
 private:
+    bool countNode();
+
     void handle(QXmlStreamReader::TokenType token);
     void flushText();
     QDomElement makeElement();
@@ -767,12 +772,25 @@ private:
     bool m_namespaces;
     QDomNode m_current;
     TextRun m_text;
+    qint64 *m_nodesLeft = nullptr;
 };
+
+bool DomBuilder::countNode()
+{
+    if (!m_nodesLeft)
+        return true;
+    if (*m_nodesLeft <= 0) {
+        m_reader.raiseError(QStringLiteral("The document holds more elements and texts than are kept."), true);
+        return false;
+    }
+    --*m_nodesLeft;
+    return true;
+}
 
 void DomBuilder::flushText()
 {
     QString kept;
-    if (m_text.flush(&kept) && !m_current.isNull() && !m_current.isDocument())
+    if (m_text.flush(&kept) && !m_current.isNull() && !m_current.isDocument() && countNode())
         m_current.appendChild(m_doc.createTextNode(kept));
 }
 
@@ -792,6 +810,8 @@ QDomElement DomBuilder::makeElement()
         }
     } else {
         element = m_doc.createElement(r.qualifiedName().toString());
+        if (m_nodesLeft)
+            return element;
         for (const QXmlStreamAttribute &a : attributes)
             element.setAttribute(a.qualifiedName().toString(), a.value().toString());
     }
@@ -801,10 +821,17 @@ QDomElement DomBuilder::makeElement()
 void DomBuilder::handle(QXmlStreamReader::TokenType token)
 {
     const QXmlStreamReader &r = m_reader.stream();
+    // Kept texts only: a comment or an instruction leaves the text around it one run.
+    const bool dropped
+        = m_nodesLeft && (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction);
+    if (dropped)
+        return;
     if (token != QXmlStreamReader::Characters || r.isCDATA())
         flushText();
     switch (token) {
     case QXmlStreamReader::StartElement: {
+        if (!countNode())
+            break;
         const QDomElement element = makeElement();
         m_current.appendChild(element);
         m_current = element;
@@ -816,7 +843,7 @@ void DomBuilder::handle(QXmlStreamReader::TokenType token)
     case QXmlStreamReader::Characters:
         if (!r.isCDATA())
             m_text.add(r.text());
-        else if (!m_current.isDocument())
+        else if (!m_current.isDocument() && countNode())
             m_current.appendChild(m_doc.createCDATASection(r.text().toString()));
         break;
     case QXmlStreamReader::Comment:
@@ -1043,6 +1070,13 @@ void XmlSafeReader::skipCurrentElement()
 QDomElement XmlSafeReader::readElement(QDomDocument &doc)
 {
     return DomBuilder(*this, doc, m_reader.namespaceProcessing()).buildElement();
+}
+
+QDomElement XmlSafeReader::readElementTexts(QDomDocument &doc, qint64 *nodes)
+{
+    DomBuilder builder(*this, doc, m_reader.namespaceProcessing());
+    builder.keepTextsOnly(nodes);
+    return builder.buildElement();
 }
 
 QString XmlSafeReader::errorMessage() const

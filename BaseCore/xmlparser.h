@@ -110,6 +110,11 @@ public:
     // The current element and all below it as a DOM element of `doc` (not yet placed),
     // built by setContentSafe's rules. Leaves the reader on the element's end.
     QDomElement readElement(QDomDocument &doc);
+    // The same with only the elements and their texts (no attributes, comments or
+    // instructions), and at most `*nodes` elements and texts, lowered by those made: a tree
+    // costs a few hundred bytes a node, so a reader that keeps parts whole bounds them by
+    // the file's size. Past the bound the reading ends, refused as too large.
+    QDomElement readElementTexts(QDomDocument &doc, qint64 *nodes);
 
     QStringRef name() const { return m_reader.qualifiedName(); }
     int depth() const { return m_depth; }

@@ -45,6 +45,8 @@ private slots:
     void memoryRunningOutMidPaste_data();
     void memoryRunningOutMidPaste();
     void pasteBesideLargestId();
+    void pasteReadsEveryPart_data();
+    void pasteReadsEveryPart();
 };
 
 static ResourceInfo *addRow(TLDocument &doc, const QString &name, int id, double rate)
@@ -671,6 +673,58 @@ void TestClipboard::pasteBesideLargestId()
     QCOMPARE(outline(target), QStringLiteral("1:0:1 2147483647:0:1 3:0:1 2:0:1 4:2:2>5 5:2:2 6:5:3"));
     QCOMPARE(target.getTaskInfoByID(5)->Predecessors, QList<unsigned int> { 4 });
     QCOMPARE(target.getTaskInfoByID(2)->Childs, (QList<unsigned int> { 4, 5 }));
+}
+
+// The clipboard is read as a stream, element by element: every part a paste takes comes in as
+// the tree of the whole data gave it, whatever the data's form. The tree cost a few hundred
+// bytes a value (3,999,999 empty values, 30 MB, held the window 118 s at 1.8 GB).
+void TestClipboard::pasteReadsEveryPart_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    // The pasted task's name, its hyperlinks (name, address, description, default), its
+    // row height, and the resource rows the sheet gained.
+    QTest::addColumn<QString>("read");
+    const QByteArray body = "<TaskList><Task ID=\"1\" Name=\"a &amp; b\"><Hyperlinks><Hyperlink ID=\"2\" Type=\"3\" "
+                            "Name=\"h\"><Address V=\"x\"/><Other><Address V=\"inner\"/></Other><Description V=\"d\"/>"
+                            "<Default V=\"1\"/></Hyperlink><Hyperlink Name=\"g\"/></Hyperlinks><ResourceList><Resource "
+                            "Name=\"R\" ID=\"7\"/></ResourceList></Task></TaskList><RowHeightList RowHeight=\"42\"/>"
+                            "<ResourceInfo><ResourceInfo><Column ID=\"7\" Name=\"R\"><Column Name=\"inner\"/></Column>"
+                            "</ResourceInfo><Extra><Column Name=\"not a row\"/></Extra></ResourceInfo>";
+    const QString read = QStringLiteral("a & b|h:x:d:1,g:::0|42|R");
+    QTest::newRow("as our writer gives it") << "<Clipboard>" + body + "</Clipboard>" << read;
+    QTest::newRow("declaration, comments, instructions") << "<?xml version=\"1.0\"?><!--c--><Clipboard><?pi x?>"
+            + QByteArray(body).replace("<TaskList>", "<TaskList><!-- <Task/> -->")
+            + "</Clipboard><!--end-->" << read;
+    QTest::newRow("inside another root") << "<Outer><Other/><Clipboard>" + body + "</Clipboard><Clipboard/></Outer>"
+                                         << read;
+    QTest::newRow("bare document type") << "<!DOCTYPE Clipboard SYSTEM \"a>b.dtd\"><Clipboard>" + body + "</Clipboard>"
+                                        << read;
+    QTest::newRow("empty document type subset")
+        << "<!DOCTYPE Clipboard [ ]><Clipboard>" + body + "</Clipboard>" << read;
+}
+
+void TestClipboard::pasteReadsEveryPart()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, read);
+    TLDocument doc;
+    doc.addTaskInfo();
+    const int rowsBefore = doc.m_resourceInfo->m_resources.size();
+    putOnClipboard(data);
+    QString refusal;
+    QVERIFY2(TLTaskEdits::paste(&doc, -1, 0, {}, &refusal) != unsigned(TLChange::None), qPrintable(refusal));
+    QCOMPARE(doc.taskCount(), 2);
+    const TLTaskInfo *task = doc.getTaskInfoAt(1);
+    QStringList links;
+    for (const TLHyperlink *link : task->Hyperlinks.hyperlinks())
+        links << QStringList { link->Name, link->Address, link->Description, QString::number(link->Default) }.join(':');
+    QStringList rows;
+    for (int i = rowsBefore; i < doc.m_resourceInfo->m_resources.size(); ++i)
+        rows << doc.m_resourceInfo->m_resources.at(i)->Name;
+    const QString got = QStringList { task->Name, links.join(','),
+        QString::number(doc.m_rowColumn->getRowHeightByPos(1, false)), rows.join(',') }
+                            .join('|');
+    QCOMPARE(got, read);
 }
 
 QTEST_MAIN(TestClipboard)

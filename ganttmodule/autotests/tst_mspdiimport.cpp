@@ -114,6 +114,10 @@ private slots:
     void fileWithoutSummaryExportsWithoutOne();
     void longNotesInEveryEncoding_data();
     void longNotesInEveryEncoding();
+    void keptPartsBoundedByTheFileSize_data();
+    void keptPartsBoundedByTheFileSize();
+    void tasksBoundedByTheFileSize_data();
+    void tasksBoundedByTheFileSize();
 
 private:
     QString write(const QString &text);
@@ -1002,6 +1006,91 @@ void TestMspdiImport::longNotesInEveryEncoding()
          t = t.nextSiblingElement())
         ++inTasks;
     QCOMPARE(inTasks, 3);
+}
+
+// The parts the export copies whole (all but the tasks and assignments) are kept as a tree,
+// a few hundred bytes a node: a file may keep a million elements and texts, or one for each
+// 16 bytes of a larger file; past that it is refused as too large, counted from the bytes before
+// any tree is built. Attribute values, which no export writes, are not kept: 30 MB of them
+// took 1.55 GB and 20 s to open.
+void TestMspdiImport::keptPartsBoundedByTheFileSize_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<int>("taskElements");
+    QTest::addColumn<bool>("loads");
+    const int most = int(TLDocument::MinKeptXmlNodes);
+    // The file's own parts (its name, day times, the summary) take a few dozen.
+    QTest::newRow("empty elements within") << QByteArray("<x/>").repeated(most - 100) << 0 << true;
+    QTest::newRow("empty elements past") << QByteArray("<x/>").repeated(most + 1) << 0 << false;
+    // The parser compares each attribute of a tag with every one before it; the format has
+    // none but the root's namespaces.
+    QByteArray tag = "<x";
+    for (int i = 0; i < TLDocument::MaxProjectXmlAttributes; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("a million values") << QByteArray(tag + "/>").repeated(32000) << 0 << true;
+    QTest::newRow("a tag past the bound of values") << tag + " b=\"\"/>" << 0 << false;
+    // Inside a task, what the task reader does not know is passed over, never kept.
+    QTest::newRow("empty elements in a task past") << QByteArray() << most + 1 << true;
+}
+
+void TestMspdiImport::keptPartsBoundedByTheFileSize()
+{
+    QFETCH(QByteArray, part);
+    QFETCH(int, taskElements);
+    QFETCH(bool, loads);
+    QByteArray bytes = project(levelTask(1, 1, QStringLiteral("<!--x-->"))).toUtf8();
+    bytes.replace("<!--x-->", QByteArray("<y/>").repeated(taskElements));
+    bytes.replace("</Project>", "<ExtendedAttributes>" + part + "</ExtendedAttributes></Project>");
+    QVERIFY(bytes.size() / TLDocument::BytesPerKeptXmlNode < TLDocument::MinKeptXmlNodes);
+    const QString path = m_dir.filePath(QStringLiteral("kept%1.xml").arg(++m_count));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    TLDocument doc;
+    QCOMPARE(doc.loadFromXml(path), loads);
+    QCOMPARE(doc.taskCount(), loads ? 1 : 0);
+    if (!loads) {
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QVERIFY(!doc.hasProjectXml());
+        return;
+    }
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
+    // The kept parts are written back, element by element.
+    const QString again = m_dir.filePath(QStringLiteral("again%1.xml").arg(m_count));
+    QVERIFY(doc.saveXml(again, true, false));
+    TLDocument second;
+    QVERIFY(second.loadFromXml(again));
+    QCOMPARE(second.taskCount(), 1);
+}
+
+// A task costs about 1.2 KB once read, however short its element: a file holds at most
+// TLDocument::MinXmlTasks tasks (lowered here to 50), or one for each 128 bytes of a larger
+// file; a flood of empty ones (100 MB would need 17 GB) is refused as too large.
+void TestMspdiImport::tasksBoundedByTheFileSize_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("at the bound") << 50 << 0 << true;
+    QTest::newRow("past the bound") << 51 << 0 << false;
+    QTest::newRow("past the bound in a larger file") << 51 << 51 * 128 << true;
+}
+
+void TestMspdiImport::tasksBoundedByTheFileSize()
+{
+    QFETCH(int, tasks);
+    QFETCH(int, padding);
+    QFETCH(bool, loads);
+    TLDocument::setMinXmlTasks(50);
+    const auto restore = qScopeGuard([] { TLDocument::setMinXmlTasks(0); });
+    const QString text = QStringLiteral("<Project><Name>%1</Name><Tasks>%2</Tasks></Project>")
+                             .arg(QString(padding, QLatin1Char('x')), QStringLiteral("<Task/>").repeated(tasks));
+    TLDocument doc;
+    QCOMPARE(doc.loadFromXml(write(text)), loads);
+    QCOMPARE(doc.taskCount(), loads ? tasks : 0);
+    if (!loads)
+        QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
 }
 
 QTEST_MAIN(TestMspdiImport)

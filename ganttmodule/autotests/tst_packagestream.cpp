@@ -354,6 +354,12 @@ void TestPackageStream::streamedReadEqualsDom_data()
         "<Document><TaskList><Task ID=\"1\" Name=\"h\"><Hyperlinks><Hyperlink ID=\"2\" Type=\"1\" Name=\"n\">"
         "<Address V=\"a&amp;b\"/><Default V=\"1\"/><Description V=\"d\"/></Hyperlink><Hyperlink/></Hyperlinks>"
         "<Hyperlinks><Hyperlink Name=\"second\"/></Hyperlinks></Task></TaskList></Document>");
+    // Read from the stream, not from a tree of the list: only a link's own children count.
+    QTest::newRow("hyperlinks with every field and more") << QByteArray(
+        "<Document><TaskList><Task ID=\"1\" Name=\"h\"><Hyperlinks>text<Hyperlink ID=\"x\" Type=\"4\" Name=\"n\" "
+        "Extra=\"e\"><SubAddress V=\"s\"/><RelatAddress V=\"r\">t</RelatAddress><ExtraInfo V=\"i\"/><Other "
+        "V=\"o\"><Address V=\"inner\"/></Other><Address/><Default V=\"TRUE\"/><Default V=\"0\"/></Hyperlink>"
+        "<!--c--></Hyperlinks></Task></TaskList></Document>");
     QTest::newRow("references and cdata") << QByteArray(
         "<Document><TaskList><Task ID=\"1\" Name=\"&lt;&amp;&#x41;&quot;&#10;&#9;&#xd;\" Notes=\"&#xE9;\"/>"
         "</TaskList><WaterMark Type=\"2\" Text=\"t\"><![CDATA[  not base64  ]]></WaterMark></Document>");
@@ -832,6 +838,22 @@ void TestPackageStream::hostilePackagesRefusedQuickly_data()
     QTest::newRow("at the bound of attributes")
         << head + "<!-- c --><Document><TaskList><Task" + many.left(many.indexOf(" a256=")) + "/></TaskList></Document>"
         << 1 << false;
+    // Blanks pack a thousand times: a part may unpack to 64 MiB, and more only for what its
+    // packed size and its elements can hold (9 MB of comments unpacked to 2 GB, read 40 s).
+    // Refused as it unpacks, before the rest is unpacked.
+    const QByteArray oneTask = "<TaskList><Task ID=\"1\"/></TaskList>";
+    const int floor = int(TLZip::XmlBytesFloor);
+    QTest::newRow("a comment past what the elements need")
+        << head + "<Document>" + oneTask + "<!--" + QByteArray(floor + (4 << 20), ' ') + "--></Document>" << 0 << true;
+    QTest::newRow("blanks past what the elements need")
+        << head + "<Document>" + oneTask + QByteArray(floor + (4 << 20), '\n') + "</Document>" << 0 << true;
+    QTest::newRow("a comment within the floor")
+        << head + "<Document>" + tasks + "<!--" + QByteArray(floor - (1 << 20), ' ') + "--></Document>" << 2000
+        << false;
+    // Each comment within what a reader holds at once.
+    const QByteArray comment = "<!--" + QByteArray(24 << 20, ' ') + "-->";
+    QTest::newRow("comments within what the elements need")
+        << head + "<Document>" + tasks + comment.repeated(4) + "</Document>" << 2000 << false;
 }
 
 void TestPackageStream::hostilePackagesRefusedQuickly()

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 QTemporaryDir &scratch()
@@ -177,6 +178,50 @@ void rescheduleGrowth(benchmark::State &state)
         state.SkipWithError("the generated package did not open");
 }
 BENCHMARK(rescheduleGrowth)->Args({ 10000, 100000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Opening a generated package and its full reschedule, as the window opens a plan, at
+// both sizes in one run: the growth exponent of the whole (the document let go untimed),
+// with the open alone and the reschedule alone at each size (`openMs`, `rescheduleMs`,
+// the median of the rounds) and their exponents, and the heap per task of the larger.
+void openGrowth(benchmark::State &state)
+{
+    const int small = int(state.range(0));
+    const int large = int(state.range(1));
+    std::map<int, std::vector<double>> openSecs;
+    std::map<int, std::vector<double>> rescheduleSecs;
+    double heapPerTask = 0.0;
+    bool failed = false;
+    BenchSupport::reportGrowth(state, [&](int tasks) {
+        const QString path = packagePath(tasks);
+        const double heap = BenchSupport::heapBytes();
+        auto doc = std::make_unique<TLDocument>();
+        const double began = BenchSupport::cpuSecs();
+        failed = failed || path.isEmpty() || !doc->loadFromFile(path);
+        const double opened = BenchSupport::cpuSecs();
+        doc->rescheduleAll();
+        const double done = BenchSupport::cpuSecs();
+        openSecs[tasks].push_back(opened - began);
+        rescheduleSecs[tasks].push_back(done - opened);
+        heapPerTask = (BenchSupport::heapBytes() - heap) / tasks;
+        doc.reset();
+        return done - began;
+    });
+    if (failed)
+        return state.SkipWithError("the generated package did not open");
+    const auto exponent = [&](std::map<int, std::vector<double>> &secs) {
+        const double t1 = BenchSupport::median(secs[small]);
+        const double t2 = BenchSupport::median(secs[large]);
+        return t1 > 0.0 && t2 > 0.0 ? std::log(t2 / t1) / std::log(double(large) / small) : 0.0;
+    };
+    state.counters["openSmallMs"] = BenchSupport::median(openSecs[small]) * 1000.0;
+    state.counters["openLargeMs"] = BenchSupport::median(openSecs[large]) * 1000.0;
+    state.counters["openExponent"] = exponent(openSecs);
+    state.counters["rescheduleSmallMs"] = BenchSupport::median(rescheduleSecs[small]) * 1000.0;
+    state.counters["rescheduleLargeMs"] = BenchSupport::median(rescheduleSecs[large]) * 1000.0;
+    state.counters["rescheduleExponent"] = exponent(rescheduleSecs);
+    state.counters["heapBytesPerTask"] = heapPerTask;
+}
+BENCHMARK(openGrowth)->Args({ 300000, 1000000 })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVLO_BENCHMARK_MAIN()

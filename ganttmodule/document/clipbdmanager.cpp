@@ -10,7 +10,10 @@
 #include "model/tlfreshtaskids.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "model/tltaskxml.h"
 #include "tlallocationprobe.h"
+#include "tlxmlfastreader.h"
+#include "tlxmlreader.h"
 #include "xmlparser.h"
 
 #include <QClipboard>
@@ -345,46 +348,158 @@ ClipbdManager::Measure ClipbdManager::measure(const QByteArray &data, qint64 mos
 }
 
 namespace {
-// The clipboard's tasks, resources and row heights, read apart from any document.
-bool readData(const QByteArray &data, std::vector<std::unique_ptr<TLTaskInfo>> &pasted,
-    std::vector<std::unique_ptr<ResourceInfo>> &resources, QList<double> &heights)
+// What one reading of the clipboard's data found, kept apart from any document.
+struct ClipboardContent
 {
-    QDomDocument xml;
-    if (!XmlParser::setContentSafe(xml, data))
-        return false;
-    const QDomElement root = xml.documentElement().tagName() == QLatin1String("Clipboard")
-        ? xml.documentElement()
-        : xml.documentElement().firstChildElement(QStringLiteral("Clipboard"));
-    if (root.isNull())
-        return false;
+    std::vector<std::unique_ptr<TLTaskInfo>> tasks;
+    std::vector<std::unique_ptr<ResourceInfo>> resources;
+    QList<double> heights;
+};
 
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() == QLatin1String("TaskList")) {
-            for (QDomElement t = e.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
+enum class ReadResult
+{
+    Read,
+    Unreadable,
+    // The fast reader met what it does not take: the careful one is to judge.
+    Unsure
+};
+
+template <typename Attributes> QString attributeText(const Attributes &attributes, QLatin1String name)
+{
+    for (const auto &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return attribute.value().toString();
+    }
+    return QString();
+}
+
+// The data streamed, element by element, as a package's document part is read. A tree of
+// the whole data cost a few hundred bytes for each element and attribute value, so that
+// thirty megabytes of empty values held the window two minutes at 1.8 GB; read as a stream
+// a value costs nothing beyond what the plan keeps of it. The clipboard's element is the
+// root or its first child of that name; of its parts, the task list, the row heights and
+// the resource rows are read (the document's columns stay its own: pasting rows is no
+// reason to lose them), and nothing else is kept.
+template <typename Reader> ReadResult readWith(Reader &reader, ClipboardContent &content)
+{
+    const auto finish = [&reader]() {
+        reader.readToEnd();
+        if (reader.tooDeep() || reader.tooLarge())
+            return ReadResult::Unreadable;
+        return reader.failed() ? ReadResult::Unsure : ReadResult::Read;
+    };
+    if (!reader.readRoot())
+        return reader.tooDeep() || reader.tooLarge() ? ReadResult::Unreadable : ReadResult::Unsure;
+    if (reader.name() != QLatin1String("Clipboard")) {
+        bool found = false;
+        while (!found && reader.nextChildElement()) {
+            found = reader.name() == QLatin1String("Clipboard");
+            if (!found)
+                reader.skipElement();
+        }
+        if (!found) {
+            const ReadResult result = finish();
+            return result == ReadResult::Read ? ReadResult::Unreadable : result;
+        }
+    }
+    while (reader.nextChildElement()) {
+        const QStringRef tag = reader.name();
+        if (tag == QLatin1String("TaskList")) {
+            TLTaskXml::ReadShare share;
+            while (reader.nextChildElement()) {
                 auto task = std::make_unique<TLTaskInfo>();
-                task->parse(t, 0);
-                pasted.push_back(std::move(task));
+                TLTaskXml::read(reader, *task, 0, &share);
+                content.tasks.push_back(std::move(task));
             }
-        } else if (e.tagName() == QLatin1String("RowHeightList")) {
-            const QString text = e.attribute(QStringLiteral("RowHeight"));
+        } else if (tag == QLatin1String("RowHeightList")) {
+            const QString text = attributeText(reader.attributes(), QLatin1String("RowHeight"));
             if (!text.isEmpty()) {
                 for (const QString &piece : text.split(QLatin1Char(';'))) {
                     bool ok = false;
                     const double h = piece.toDouble(&ok);
-                    heights.append(ok && h > 0.0 && h < 10000.0 ? h : 30.0);
+                    content.heights.append(ok && h > 0.0 && h < 10000.0 ? h : 30.0);
                 }
             }
-        } else if (e.tagName() == QLatin1String("ResourceInfo")) {
-            const QDomElement sheet = e.firstChildElement();
-            for (QDomElement r = sheet.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
-                auto row = std::make_unique<ResourceInfo>();
-                row->resourceInfoParse(r);
-                resources.push_back(std::move(row));
+            reader.skipElement();
+        } else if (tag == QLatin1String("ResourceInfo")) {
+            // The rows of the first element inside, each from its attributes alone.
+            if (reader.nextChildElement()) {
+                QDomDocument scratch;
+                while (reader.nextChildElement()) {
+                    QDomElement element = scratch.createElement(QStringLiteral("Column"));
+                    for (const auto &attribute : reader.attributes())
+                        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+                    auto row = std::make_unique<ResourceInfo>();
+                    row->resourceInfoParse(element);
+                    content.resources.push_back(std::move(row));
+                    reader.skipElement();
+                }
+                reader.skipElement();
             }
+        } else {
+            reader.skipElement();
         }
-        // The document's columns stay its own: pasting rows is no reason to lose them.
     }
-    return true;
+    return finish();
+}
+
+// The data with a document type that declares nothing (a bare name, an external
+// identifier never fetched, an empty subset) turned into blanks: it brings nothing, and the
+// stream readers take no document type at all. One that declares anything is refused.
+QByteArray withoutBareDocumentType(const QByteArray &data)
+{
+    const int at = data.indexOf("<!DOCTYPE");
+    if (at < 0 || XmlParser::documentTypeDeclares(data))
+        return data;
+    // Only in the prolog: no element may open before it.
+    for (int i = data.indexOf('<'); i >= 0 && i < at; i = data.indexOf('<', i + 1)) {
+        const char next = i + 1 < data.size() ? data.at(i + 1) : '\0';
+        if (next != '?' && next != '!')
+            return data;
+    }
+    int end = at + 9;
+    char quote = 0;
+    bool subset = false;
+    for (; end < data.size(); ++end) {
+        const char c = data.at(end);
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            subset = true;
+        } else if (c == ']') {
+            subset = false;
+        } else if (c == '>' && !subset) {
+            break;
+        }
+    }
+    if (end >= data.size())
+        return data;
+    QByteArray blanked = data;
+    std::memset(blanked.data() + at, ' ', size_t(end + 1 - at));
+    return blanked;
+}
+
+// The clipboard's tasks, resources and row heights: our own writer's plain XML straight
+// from the bytes, and whatever that reader does not take the careful way.
+bool readData(const QByteArray &original, ClipboardContent &content)
+{
+    const QByteArray data = withoutBareDocumentType(original);
+    {
+        TLXmlFastReader reader(data);
+        switch (readWith(reader, content)) {
+        case ReadResult::Read:
+            return true;
+        case ReadResult::Unreadable:
+            return false;
+        case ReadResult::Unsure:
+            break;
+        }
+    }
+    content = ClipboardContent();
+    TLXmlReader reader(data);
+    return readWith(reader, content) == ReadResult::Read;
 }
 } // namespace
 
@@ -402,9 +517,8 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
         return false;
     // Measured before it is read: parsing a flood of tiny tasks takes far more time and
     // memory than its bytes suggest, and would only end in a refusal or a failed allocation.
-    // Every element and attribute is a node of the tree the data is read into, and many
-    // are objects of their own (resource rows, assignments, links): a flood of any kind
-    // costs as a flood of tasks does.
+    // Many elements become objects of the plan (tasks, resource rows, assignments, links):
+    // a flood of any kind costs as a flood of tasks does.
     const Measure counted = measure(data, MaxPasteTasks);
     m_refusal = Refusal::TooManyTasks;
     if (counted.tasks > MaxPasteTasks)
@@ -412,21 +526,22 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     m_refusal = Refusal::TooManyElements;
     if (counted.elements > MaxPasteElements || counted.values > MaxPasteValues)
         return false;
-    std::vector<std::unique_ptr<TLTaskInfo>> pasted;
-    std::vector<std::unique_ptr<ResourceInfo>> resources;
-    QList<double> heights;
+    ClipboardContent content;
     // Everything is read before the document is touched. Data that needs more memory to
     // read than there is refuses the paste, as an open is refused: this document and every
     // other, with their unsaved edits, go on as they were.
     try {
         m_refusal = Refusal::Unreadable;
-        if (!readData(data, pasted, resources, heights))
+        if (!readData(data, content))
             return false;
         TLAllocationProbe::pass("paste.read");
     } catch (const std::bad_alloc &) {
         m_refusal = Refusal::OutOfMemory;
         return false;
     }
+    std::vector<std::unique_ptr<TLTaskInfo>> &pasted = content.tasks;
+    std::vector<std::unique_ptr<ResourceInfo>> &resources = content.resources;
+    const QList<double> &heights = content.heights;
     m_refusal = Refusal::NothingToPaste;
     if (pasted.empty())
         return false;

@@ -79,11 +79,11 @@ public:
     // measured with paste whole under this bound.
     static const int MaxPasteTasks = 200000;
     // The most elements of every kind (tasks, their formats, hyperlinks, assignments,
-    // resource rows) and attribute values one paste reads. Each is a node of the tree the
-    // data is read into, a hundred bytes and more, and many an object of the plan besides:
-    // a task with its format, links and a few assignments is five elements, so the most
-    // tasks a paste takes fit; a task carries about a hundred values of thirty bytes, so no
-    // copy within MaxDataSize holds more than about two million.
+    // resource rows) and attribute values one paste reads. The data is read as a stream, but
+    // many an element is an object of the plan, a hundred bytes and more: a task with its
+    // format, links and a few assignments is five elements, so the most tasks a paste takes
+    // fit; a task carries about a hundred values of thirty bytes, so no copy within
+    // MaxDataSize holds more than about two million.
     static const int MaxPasteElements = 1000000;
     static const int MaxPasteValues = 4000000;
 

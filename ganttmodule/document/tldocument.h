@@ -342,6 +342,28 @@ public:
     static QString uintToMicroTimeFormat(unsigned int midnight, unsigned int clockSecs);
 
     static bool isMPPXML;
+    // The most elements and texts a Project XML file of `bytes` bytes keeps whole for the
+    // export beside its tasks (its calendars, resources, extended attributes ..., the first
+    // task and assignment). A kept node costs a few hundred bytes of memory, a task nothing
+    // of the kind; other programs' files keep one for every 17 bytes at the most, so one for
+    // each 16 bytes, and a million in any file, leaves them a margin and refuses a flood
+    // of tiny elements (a 30 MB file of them took 1.5 GB) as too large.
+    static constexpr qint64 MinKeptXmlNodes = 1000000;
+    static constexpr qint64 BytesPerKeptXmlNode = 16;
+    static qint64 keptXmlNodes(qint64 bytes) { return qMax(MinKeptXmlNodes, bytes / BytesPerKeptXmlNode); }
+    // The most tasks a Project XML file of `bytes` bytes may hold: a task read costs about
+    // 1.2 KB however few bytes it takes in the file ("<Task/>" is seven), so a file of 100 MB
+    // of them would need 17 GB. Other programs write hundreds of bytes a task, ours about a
+    // kilobyte: a million tasks in any file, or one for each 128 bytes of a larger one.
+    // The most attributes one tag of a Project XML file may hold: the format has none but the
+    // root's namespaces, and the parser compares each with every one before it (a file of
+    // tags of 256 empty attributes, 30 MB, read for 5 s).
+    static constexpr int MaxProjectXmlAttributes = 32;
+    static constexpr qint64 MinXmlTasks = 1000000;
+    static constexpr qint64 BytesPerXmlTask = 128;
+    static qint64 xmlTasks(qint64 bytes) { return qMax(s_minXmlTasks, bytes / BytesPerXmlTask); }
+    // Lowers MinXmlTasks, which lets tests reach the bound with a small file; 0 restores it.
+    static void setMinXmlTasks(qint64 tasks) { s_minXmlTasks = tasks > 0 ? tasks : MinXmlTasks; }
     // Package relationship id to target path; never filled, pictures travel inside document.xml.
     static QMap<QString, QString> s_relsMap;
     static bool AddfilenamePDF_flag;
@@ -410,6 +432,7 @@ private:
     LoadError m_loadError = LoadError::None;
     qint64 m_savedPartSize = 0;
     static qint64 s_maxDocumentPartSize;
+    static qint64 s_minXmlTasks;
     void listChanged();
     bool namesUnchanged() const;
     int rowBandAt(double y, double *lastBottom) const;

@@ -245,8 +245,12 @@ bool TLDocument::loadFromTLGT(const QString &path)
     QByteArray bytes;
     std::shared_ptr<void> staged;
     m_loadError = LoadError::Damaged;
-    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged))
+    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged)) {
+        // A part that unpacks to far more than its elements can need is refused as it unpacks.
+        if (TLZip::lastXmlPartTooLarge())
+            m_loadError = LoadError::TooLarge;
         return false;
+    }
     if (!staged && !elementsWithinPackage(bytes, QFileInfo(path).size())) {
         m_loadError = LoadError::TooLarge;
         return false;

@@ -3,6 +3,7 @@
 
 #include "format/unitutil.h"
 #include "model/resource.h"
+#include "model/tldocumentbase.h"
 #include "model/tltaskxml.h"
 #include "model/tlxmlvalue.h"
 #include "tlxmlfastreader.h"
@@ -557,6 +558,58 @@ static void applyShared(const QStringRef (&f)[FormatFieldCount], QFont &font, Re
     share->m_valid = true;
 }
 
+// The value of the attribute `name` of the element the reader stands on; empty when missing.
+template <typename Attributes> QString attributeText(const Attributes &attributes, QLatin1String name)
+{
+    for (const auto &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return attribute.value().toString();
+    }
+    return QString();
+}
+
+// A task's hyperlinks, each as TLHyperlinkSheet::parse reads it from a DOM tree, straight
+// from the stream: a tree of the list would cost a few hundred bytes a value, and a list
+// from outside may hold millions of them.
+template <typename Reader> static void readHyperlinks(Reader &reader, TLHyperlinkSheet &sheet)
+{
+    while (reader.nextChildElement()) {
+        auto *link = new TLHyperlink;
+        {
+            const auto &attributes = reader.attributes();
+            link->Name = attributeText(attributes, QLatin1String("Name"));
+            link->ID = attributeText(attributes, QLatin1String("ID")).toInt();
+            link->Type = attributeText(attributes, QLatin1String("Type")).toInt();
+        }
+        while (reader.nextChildElement()) {
+            const QStringRef tag = reader.name();
+            QString *field = nullptr;
+            bool isDefault = false;
+            if (tag == QLatin1String("Description"))
+                field = &link->Description;
+            else if (tag == QLatin1String("Address"))
+                field = &link->Address;
+            else if (tag == QLatin1String("SubAddress"))
+                field = &link->SubAddress;
+            else if (tag == QLatin1String("RelatAddress"))
+                field = &link->RelatAddress;
+            else if (tag == QLatin1String("ExtraInfo"))
+                field = &link->ExtraInfo;
+            else
+                isDefault = tag == QLatin1String("Default");
+            if (field || isDefault) {
+                const QString value = attributeText(reader.attributes(), QLatin1String("V"));
+                if (field)
+                    *field = value;
+                else
+                    link->Default = TLDocumentBase::stringToBool(value);
+            }
+            reader.skipElement();
+        }
+        sheet.appendHyperlink(link);
+    }
+}
+
 // Either reader: their attribute texts stay valid until the reader moves on.
 template <typename Reader> static void readWith(Reader &reader, TLTaskInfo &t, unsigned int version, ReadShare *share)
 {
@@ -570,10 +623,8 @@ template <typename Reader> static void readWith(Reader &reader, TLTaskInfo &t, u
     while (reader.nextChildElement()) {
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("Hyperlinks")) {
-            QDomDocument scratch;
-            const QDomElement list = reader.readDomElement(scratch);
             t.Hyperlinks.clear();
-            t.Hyperlinks.parse(list, version);
+            readHyperlinks(reader, t.Hyperlinks);
         } else if (tag == QLatin1String("ResourceList")) {
             t.clearResources();
             while (reader.nextChildElement()) {

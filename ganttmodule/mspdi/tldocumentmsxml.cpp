@@ -30,6 +30,7 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <new>
@@ -182,8 +183,14 @@ struct MsImport
     unsigned int projectFinish = 0;
     bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
-    // The reading was refused for a value, text or tag past the readers' limits.
+    // The reading was refused for a value, text or tag past the readers' limits, or for
+    // parts kept whole past keptNodes.
     bool tooLarge = false;
+    // How many more elements and texts the parts kept whole for the export (all but the
+    // tasks and assignments, and the first of each) may hold.
+    qint64 keptNodes = 0;
+    // The most tasks the file may hold (TLDocument::xmlTasks).
+    qint64 mostTasks = 0;
     // The first Task was the project summary (see isProjectSummary).
     bool hasSummary = false;
     QList<TLTaskInfo *> tasks;
@@ -259,12 +266,16 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     while (reader.readNextStartElement(&text)) {
         QDomElement firstElement;
         if (first) {
-            firstElement = reader.readElement(import.kept);
+            firstElement = reader.readElementTexts(import.kept, &import.keptNodes);
             kept.appendChild(firstElement);
             first = false;
             import.hasSummary = isProjectSummary(firstElement);
             if (import.hasSummary)
                 continue;
+        }
+        if (import.tasks.size() >= import.mostTasks) {
+            reader.raiseError(QStringLiteral("The file holds more tasks than a file of its size may."), true);
+            return;
         }
         auto *task = new TLTaskInfo;
         import.tasks.append(task);
@@ -309,7 +320,7 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     bool first = true;
     while (reader.readNextStartElement(&text)) {
         if (first) {
-            const QDomElement element = reader.readElement(import.kept);
+            const QDomElement element = reader.readElementTexts(import.kept, &import.keptNodes);
             kept.appendChild(element);
             read.append(TLMsAssignment::fromElement(element));
             first = false;
@@ -322,8 +333,115 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     import.assignments.append(read);
 }
 
+const char *pastMarker(const char *from, const char *end, const char *marker)
+{
+    const size_t length = std::strlen(marker);
+    for (const char *at = from; at + length <= end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
+        if (!at || at + length > end)
+            break;
+        if (std::memcmp(at, marker, length) == 0)
+            return at + length;
+    }
+    return end;
+}
+
+// Whether the file is within the bounds before any parser reads it, counted from its bytes
+// as ASCII markup: no tag holds more than MaxProjectXmlAttributes attributes (the parser
+// compares each with every one before it, and no part of the format has any but the root's
+// namespaces), and the parts kept whole hold no more elements and CDATA sections than
+// `keptNodes`, which a tree would otherwise be built up to. The elements of the Tasks and
+// Assignments inside the root are not kept, but the first of each. A file in a wide encoding
+// is left to the readers' own bounds.
+bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
+{
+    const QByteArray head = bytes.left(4);
+    if (head.contains('\0') || head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
+        return true;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    int depth = 0;
+    int listDepth = 0; // the depth of the open Tasks or Assignments, 0 when none
+    bool firstSeen = false;
+    int templateDepth = 0; // the depth of the list's first element while it is open, else 0
+    qint64 kept = 0;
+    const auto close = [&]() {
+        if (depth == templateDepth)
+            templateDepth = 0;
+        if (depth == listDepth)
+            listDepth = 0;
+        --depth;
+    };
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p || ++p >= end)
+            break;
+        const bool inKept = listDepth == 0 || templateDepth != 0;
+        if (*p == '!') {
+            if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+                p = pastMarker(p + 3, end, "-->");
+            } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+                p = pastMarker(p + 8, end, "]]>");
+                if (inKept && ++kept > keptNodes)
+                    return false;
+            } else {
+                p = pastMarker(p, end, ">");
+            }
+            continue;
+        }
+        if (*p == '?') {
+            p = pastMarker(p, end, "?>");
+            continue;
+        }
+        if (*p == '/') {
+            close();
+            p = pastMarker(p, end, ">");
+            continue;
+        }
+        const char *name = p;
+        while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '/' && *p != '>')
+            ++p;
+        const QByteArray tag = QByteArray::fromRawData(name, int(p - name));
+        ++depth;
+        if (listDepth != 0 && depth == listDepth + 1 && !firstSeen) {
+            firstSeen = true;
+            templateDepth = depth;
+        }
+        if ((listDepth == 0 || templateDepth != 0) && ++kept > keptNodes)
+            return false;
+        int attributes = 0;
+        char last = 0;
+        while (p < end && *p != '>') {
+            if (*p == '"' || *p == '\'') {
+                if (++attributes > TLDocument::MaxProjectXmlAttributes)
+                    return false;
+                const char *closing = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+                p = closing ? closing + 1 : end;
+                last = 0;
+                continue;
+            }
+            last = *p++;
+        }
+        if (p < end)
+            ++p;
+        if (last == '/') {
+            close();
+        } else if (depth == 2 && listDepth == 0 && (tag == "Tasks" || tag == "Assignments")) {
+            listDepth = depth;
+            firstSeen = false;
+        }
+    }
+    return true;
+}
+
 bool readProject(const QByteArray &bytes, MsImport &import)
 {
+    import.keptNodes = TLDocument::keptXmlNodes(bytes.size());
+    import.mostTasks = TLDocument::xmlTasks(bytes.size());
+    if (!withinProjectBounds(bytes, import.keptNodes)) {
+        import.tooLarge = true;
+        return false;
+    }
     XmlSafeReader reader(bytes);
     if (!reader.readNextStartElement()) {
         import.tooLarge = reader.tooLarge();
@@ -342,8 +460,8 @@ bool readProject(const QByteArray &bytes, MsImport &import)
                 readAssignments(reader, import, kept);
             continue;
         }
-        // Every other part is small and copied whole by the export.
-        const QDomElement child = reader.readElement(import.kept);
+        // Every other part is copied whole by the export: names and texts only.
+        const QDomElement child = reader.readElementTexts(import.kept, &import.keptNodes);
         root.appendChild(child);
         if (name == QLatin1String("DefaultStartTime")) {
             import.dayTimes.append({ defaultTimeSecs(child.text()), 43200 });
@@ -501,6 +619,8 @@ void writeSummary(TLMsXmlSink &sink, TLDocument *doc, const QDomElement &summary
     }
 }
 } // namespace
+
+qint64 TLDocument::s_minXmlTasks = TLDocument::MinXmlTasks;
 
 bool TLDocument::hasProjectXml() const { return m_projectXml && !m_projectXml->documentElement().isNull(); }
 
