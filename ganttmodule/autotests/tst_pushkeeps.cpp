@@ -140,6 +140,10 @@ private slots:
     void summaryLeftWithoutSubTasksWorksItsDuration();
     void taskOffTheMinuteKeepsItsDuration_data();
     void taskOffTheMinuteKeepsItsDuration();
+    void keptIntervalOfAPredecessorNotMoved_data();
+    void keptIntervalOfAPredecessorNotMoved();
+    void keptIntervalToTheSecond_data();
+    void keptIntervalToTheSecond();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -494,8 +498,9 @@ void TestPushKeeps::keptIntervalBehindASummaryThatSpansAsItDid()
     QCOMPARE(text(d->Start), text(day(22)));
 }
 
-// A kept lag is held to a tenth of a working day, halves up: 0.35 of a day (2.8 hours) is
-// kept as 0.4, not as the 0.3 the double just below 0.35 would format to.
+// The link panel shows a lag to a tenth of a working day, halves up: 0.35 of a day (2.8
+// hours) is 0.4, not the 0.3 the double just below 0.35 would format to. The interval kept
+// is the 2.8 hours themselves (it was kept as the 0.4 shown, 3.2 hours).
 void TestPushKeeps::keptLagRoundsHalfTenthsUp()
 {
     const LinkSettings settings(true, false);
@@ -508,7 +513,8 @@ void TestPushKeeps::keptLagRoundsHalfTenthsUp()
     doc.rescheduleAll();
     QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
     QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
-    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 11:12"));
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 10:48"));
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
 }
 
 // With "Move the task and don't change the delay time", a bar dragged earlier than its
@@ -822,6 +828,80 @@ void TestPushKeeps::taskOffTheMinuteKeepsItsDuration()
             changed << QStringLiteral("%1: %2 s, %3").arg(text(x->Start)).arg(x->DurationSecs).arg(x->Cost);
     }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+}
+
+void TestPushKeeps::keptIntervalOfAPredecessorNotMoved_data()
+{
+    QTest::addColumn<bool>("underSummary"); // S's summary follows P1, S itself P2
+    QTest::newRow("successor") << false;
+    QTest::newRow("sub-task of a summary successor") << true;
+}
+
+// P1 3 d and P2 2 d from Monday 01/08; S on Friday 01/12, one working day after P1 and two
+// after P2. With "Keep the time interval between linked tasks unchanged", P1 typed 1 d long
+// moves S's interval to P1 back with it; P2 did not move, and S keeps at least its two days
+// after P2: it stays where it was. (It went to Wednesday, onto P2's finish.)
+void TestPushKeeps::keptIntervalOfAPredecessorNotMoved()
+{
+    QFETCH(bool, underSummary);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    using ScheduleFixture::day;
+    TLTaskInfo *p1 = ScheduleFixture::addTask(doc, 1, day(8), day(11));
+    TLTaskInfo *p2 = ScheduleFixture::addTask(doc, 2, day(8), day(10));
+    TLTaskInfo *summary = underSummary ? ScheduleFixture::addTask(doc, 3, day(12), day(13)) : nullptr;
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 4, day(12), day(13), underSummary ? 3 : 0);
+    link(p1, underSummary ? summary : s);
+    link(p2, s);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(text(s->Start), text(day(12)));
+    QVERIFY(TLTaskEdits::setDuration(&doc, p1, 1.0));
+    QCOMPARE(text(p1->Finish), text(day(9)));
+    QCOMPARE(text(s->Start), text(day(12)));
+    QCOMPARE(text(s->Finish), text(day(13)));
+    if (summary)
+        QCOMPARE(text(summary->Start), text(day(12)));
+}
+
+void TestPushKeeps::keptIntervalToTheSecond_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<double>("shownLag"); // the link panel's, in working days
+    QTest::newRow("one hour") << 1 << 0 << 0.1;
+    QTest::newRow("two hours") << 2 << 0 << 0.3;
+    QTest::newRow("twenty minutes") << 0 << 20 << 0.0;
+    QTest::newRow("three and a half hours") << 3 << 30 << 0.4;
+    QTest::newRow("across the midday break") << 4 << 30 << 0.6;
+}
+
+// A 1 d from Monday 01/08; B starts an interval of working time after A's finish. With
+// "Keep the time interval between linked tasks unchanged", A typed 2 d long moves B a working
+// day on, the interval kept to the second: not as the tenth of a working day the link panel
+// shows (one hour became 48 minutes, twenty minutes none, two hours forty-eight 3.2 hours).
+void TestPushKeeps::keptIntervalToTheSecond()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(double, shownLag);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const QDate tue(2024, 1, 9);
+    const int m = 8 * 60 + hours * 60 + minutes + (hours * 60 + minutes > 4 * 60 ? 60 : 0);
+    using ScheduleFixture::day;
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, taskAt(doc, tue, m / 60, m % 60), taskAt(doc, tue.addDays(1), 8));
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, b->Start), shownLag);
+    const unsigned int duration = b->DurationSecs;
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
+    QCOMPARE(text(a->Finish), text(day(10)));
+    QCOMPARE(text(b->Start), text(taskAt(doc, tue.addDays(1), m / 60, m % 60)));
+    QCOMPARE(b->DurationSecs, duration);
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, b->Start), shownLag);
 }
 
 QTEST_MAIN(TestPushKeeps)
