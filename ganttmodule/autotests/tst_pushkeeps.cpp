@@ -144,6 +144,12 @@ private slots:
     void keptIntervalOfAPredecessorNotMoved();
     void keptIntervalToTheSecond_data();
     void keptIntervalToTheSecond();
+    void pushKeepsStoredDurations_data();
+    void pushKeepsStoredDurations();
+    void farHolidayMovesNothing_data();
+    void farHolidayMovesNothing();
+    void typedDurationLandsExactly_data();
+    void typedDurationLandsExactly();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -902,6 +908,140 @@ void TestPushKeeps::keptIntervalToTheSecond()
     QCOMPARE(text(b->Start), text(taskAt(doc, tue.addDays(1), m / 60, m % 60)));
     QCOMPARE(b->DurationSecs, duration);
     QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, b->Start), shownLag);
+}
+
+namespace {
+// A as the project generator's chains have it: A a working day from Monday 01/08, then
+// eighth-day tasks in a row, each starting where the one before ends. An eighth of a task
+// day is not an eighth of a working day (on the default day, 67.5 clock minutes against the
+// one hour the duration says): spans and stored durations disagree, as read from a file.
+QList<TLTaskInfo *> eighthDayChain(TLDocument &doc, bool sevenHours)
+{
+    if (sevenHours)
+        workSevenHours(doc);
+    using ScheduleFixture::day;
+    QList<TLTaskInfo *> tasks { ScheduleFixture::addTask(doc, 1, day(8), day(9)) };
+    // Four: the fifth would lie in the seven-hour day's midday break, a task of no working
+    // time.
+    for (unsigned int id = 2; id <= 5; ++id) {
+        const unsigned int start = tasks.last()->Finish;
+        TLTaskInfo *t = ScheduleFixture::addTask(doc, id, start, start + 86400 / 8);
+        t->DurationSecs = 86400 / 8;
+        link(tasks.last(), t);
+        tasks.append(t);
+    }
+    setScale(doc, TLTaskInfo::Day);
+    return tasks;
+}
+
+void addCalendarRows()
+{
+    QTest::addColumn<bool>("sevenHours");
+    QTest::newRow("default day") << false;
+    QTest::newRow("seven-hour day") << true;
+}
+} // namespace
+
+void TestPushKeeps::pushKeepsStoredDurations_data() { addCalendarRows(); }
+
+// The head of the chain typed longer pushes every task after it: each keeps its stored
+// duration and the working time of its span, to the second, and starts at its predecessor's
+// finish. Each had its duration measured again in its new place, its ends read to the clock
+// minute: a minute and a half more or less, alternately, and equal tasks no longer were.
+void TestPushKeeps::pushKeepsStoredDurations()
+{
+    QFETCH(bool, sevenHours);
+    TLDocument doc;
+    const QList<TLTaskInfo *> tasks = eighthDayChain(doc, sevenHours);
+    QHash<unsigned int, double> worked;
+    for (const TLTaskInfo *t : tasks)
+        worked.insert(t->ID, TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish));
+    for (const double typed : { 1.3, 2.05 }) {
+        QVERIFY(TLTaskEdits::setDuration(&doc, tasks.first(), typed));
+        QStringList changed;
+        for (const TLTaskInfo *t : tasks.mid(1)) {
+            if (t->DurationSecs != 86400u / 8
+                || TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) != worked.value(t->ID))
+                changed << QStringLiteral("%1: %2 s").arg(t->Name).arg(t->DurationSecs);
+        }
+        QVERIFY2(
+            changed.isEmpty(), qPrintable(QStringLiteral("%1 d: ").arg(typed) + changed.join(QStringLiteral(", "))));
+        QVERIFY2(brokenLink(doc).isEmpty(), qPrintable(brokenLink(doc)));
+    }
+}
+
+void TestPushKeeps::farHolidayMovesNothing_data() { addCalendarRows(); }
+
+// A holiday months after every task, through the Working Hours dialog's route, changes no
+// task's working time: none moves, and each keeps its stored duration. Each was laid again
+// from its duration measured to the clock minute, and moved by seconds.
+void TestPushKeeps::farHolidayMovesNothing()
+{
+    QFETCH(bool, sevenHours);
+    TLDocument doc;
+    const QList<TLTaskInfo *> tasks = eighthDayChain(doc, sevenHours);
+    QStringList before;
+    for (const TLTaskInfo *t : tasks)
+        before << QStringLiteral("%1 %2-%3 %4 s").arg(t->Name, text(t->Start), text(t->Finish)).arg(t->DurationSecs);
+    TLTaskEdits::setWorkingTime(
+        &doc,
+        [&doc] {
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday");
+            holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 6, 12);
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+            doc.calendarsChanged();
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        QDateTime(QDate(2024, 1, 1), QTime(9, 0)), UndoName::Option);
+    QStringList after;
+    for (const TLTaskInfo *t : tasks)
+        after << QStringLiteral("%1 %2-%3 %4 s").arg(t->Name, text(t->Start), text(t->Finish)).arg(t->DurationSecs);
+    QCOMPARE(after, before);
+}
+
+void TestPushKeeps::typedDurationLandsExactly_data()
+{
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<int>("finishHour");
+    QTest::addColumn<int>("finishMinute");
+    QTest::newRow("three hours to the midday break") << 9 << 0.375 << 12 << 0;
+    QTest::newRow("half a day to the midday break") << 8 << 0.5 << 12 << 0;
+    QTest::newRow("three hours before it") << 8 << 0.375 << 11 << 0;
+    QTest::newRow("across the break") << 10 << 0.5 << 15 << 0;
+    QTest::newRow("a part of a minute") << 8 << 0.14 << 9 << 7;
+}
+
+// A duration typed for A (from Monday 01/08, at a whole hour, half an hour long) ends where
+// its working time is done, to the second, and B (one working hour, after A) is pushed there: at the midday break it
+// works from 13:00. A finish was laid a clock second short, as the last working second, so
+// that B began a second of work before the break.
+void TestPushKeeps::typedDurationLandsExactly()
+{
+    QFETCH(int, startHour);
+    QFETCH(double, days);
+    QFETCH(int, finishHour);
+    QFETCH(int, finishMinute);
+    TLDocument doc;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, taskAt(doc, mon, startHour), taskAt(doc, mon, startHour, 30));
+    TLTaskInfo *b
+        = ScheduleFixture::addTask(doc, 2, taskAt(doc, mon, startHour, 30), taskAt(doc, mon, startHour + 1, 30));
+    b->DurationUnits = TLTaskInfo::Hour;
+    b->DurationSecs = 3600;
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, days));
+    // 0.14 of a working day is 67.2 minutes: 12 seconds into the minute.
+    const int second = days == 0.14 ? 12 : 0;
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon, finishHour, finishMinute, second)));
+    QCOMPARE(text(b->Start), text(a->Finish));
+    const int bEnds = finishHour == 12 ? 14 : finishHour + 1;
+    QCOMPARE(text(b->Finish), text(taskAt(doc, mon, bEnds, finishMinute, second)));
 }
 
 QTEST_MAIN(TestPushKeeps)

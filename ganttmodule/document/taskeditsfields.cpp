@@ -414,7 +414,16 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
     QList<TLTaskInfo *> moved;
     for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
-        if (task && !task->isParent() && layOnWorkingTime(doc, task, durations.value(pos)))
+        if (!task || task->isParent())
+            continue;
+        // A task whose start and working time the change leaves as they were (a holiday far
+        // from it) stays as it is. Laid again from its duration, it moved by the seconds
+        // that the duration's measure, read to the clock minute, and the walk part by.
+        if (task->SplitPointList.isEmpty()
+            && TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0
+            && TLTaskInfo::getDurValueByTaskInfo(doc, task) == durations.value(pos))
+            continue;
+        if (layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);
     }
     // Each summary spans its sub-tasks where they now lie, the lowest first, before anything
