@@ -150,6 +150,8 @@ private slots:
     void farHolidayMovesNothing();
     void typedDurationLandsExactly_data();
     void typedDurationLandsExactly();
+    void keptIntervalAfterAMilestoneTyped_data();
+    void keptIntervalAfterAMilestoneTyped();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -1042,6 +1044,40 @@ void TestPushKeeps::typedDurationLandsExactly()
     QCOMPARE(text(b->Start), text(a->Finish));
     const int bEnds = finishHour == 12 ? 14 : finishHour + 1;
     QCOMPARE(text(b->Finish), text(taskAt(doc, mon, bEnds, finishMinute, second)));
+}
+
+void TestPushKeeps::keptIntervalAfterAMilestoneTyped_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<unsigned int>("start"); // S's, after P typed 0 d long
+    using ScheduleFixture::day;
+    // Its working day kept after P's finish, a second after P's start.
+    QTest::newRow("interval kept") << true << day(9) + 1;
+    // Pushes go forward only.
+    QTest::newRow("neither setting") << false << day(11);
+}
+
+// P two days from Monday 01/08, S on Thursday, a working day after it. P's duration typed 0 d
+// makes it a milestone at its start: with "Keep the time interval between linked tasks
+// unchanged", S follows P's earlier finish and keeps its working day after it. It stayed
+// where it was: a duration of none pushed and pulled nothing.
+void TestPushKeeps::keptIntervalAfterAMilestoneTyped()
+{
+    QFETCH(bool, keep);
+    QFETCH(unsigned int, start);
+    const LinkSettings settings(keep, false);
+    TLDocument doc;
+    using ScheduleFixture::day;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, day(11), day(12));
+    link(p, s);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, p, 0.0));
+    QVERIFY(p->Milestone);
+    QCOMPARE(text(p->Finish), text(day(8) + 1));
+    QCOMPARE(text(s->Start), text(start));
+    QCOMPARE(s->DurationSecs, 86400u);
 }
 
 QTEST_MAIN(TestPushKeeps)

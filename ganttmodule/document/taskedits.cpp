@@ -425,11 +425,18 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         if (task->Milestone && task->Finish == finish)
             return TLChange::None;
         const TLSummaryProgress summaries(doc);
-        task->Finish = finish;
-        task->DurationSecs = 0;
         task->Milestone = true;
         // A task without working time has no bar to leave gaps in.
         task->clearSplits();
+        if (finish > task->Start) {
+            // Its successors follow its earlier finish as they follow any other: with "Keep
+            // the time interval between linked tasks unchanged" they keep their interval
+            // after it; they stayed where they were.
+            task->stretchToTime(doc, finish, 0, 0);
+        } else {
+            task->Finish = finish;
+            task->DurationSecs = 0;
+        }
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         summaries.rollUp(doc);
