@@ -1010,11 +1010,13 @@ void TestPushKeeps::typedDurationLandsExactly_data()
     QTest::addColumn<double>("days");
     QTest::addColumn<int>("finishHour");
     QTest::addColumn<int>("finishMinute");
-    QTest::newRow("three hours to the midday break") << 9 << 0.375 << 12 << 0;
-    QTest::newRow("half a day to the midday break") << 8 << 0.5 << 12 << 0;
-    QTest::newRow("three hours before it") << 8 << 0.375 << 11 << 0;
-    QTest::newRow("across the break") << 10 << 0.5 << 15 << 0;
-    QTest::newRow("a part of a minute") << 8 << 0.14 << 9 << 7;
+    QTest::addColumn<bool>("inHours"); // the unit changed to hours, the number shown kept
+    QTest::newRow("three hours to the midday break") << 9 << 0.375 << 12 << 0 << false;
+    QTest::newRow("half a day to the midday break") << 8 << 0.5 << 12 << 0 << false;
+    QTest::newRow("three hours before it") << 8 << 0.375 << 11 << 0 << false;
+    QTest::newRow("across the break") << 10 << 0.5 << 15 << 0 << false;
+    QTest::newRow("a part of a minute") << 8 << 0.14 << 9 << 7 << false;
+    QTest::newRow("three hours in hours") << 9 << 0.375 << 12 << 0 << true;
 }
 
 // A duration typed for A (from Monday 01/08, at a whole hour, half an hour long) ends where
@@ -1027,6 +1029,7 @@ void TestPushKeeps::typedDurationLandsExactly()
     QFETCH(double, days);
     QFETCH(int, finishHour);
     QFETCH(int, finishMinute);
+    QFETCH(bool, inHours);
     TLDocument doc;
     const QDate mon(2024, 1, 8);
     TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, taskAt(doc, mon, startHour), taskAt(doc, mon, startHour, 30));
@@ -1037,7 +1040,10 @@ void TestPushKeeps::typedDurationLandsExactly()
     link(a, b);
     setScale(doc, TLTaskInfo::Day);
     doc.rescheduleAll();
-    QVERIFY(TLTaskEdits::setDuration(&doc, a, days));
+    if (inHours)
+        QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, TLTaskInfo::Hour, days * 8.0));
+    else
+        QVERIFY(TLTaskEdits::setDuration(&doc, a, days));
     // 0.14 of a working day is 67.2 minutes: 12 seconds into the minute.
     const int second = days == 0.14 ? 12 : 0;
     QCOMPARE(text(a->Finish), text(taskAt(doc, mon, finishHour, finishMinute, second)));

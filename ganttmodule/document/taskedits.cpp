@@ -450,11 +450,12 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->Milestone = false;
         c->updateTaskPoint();
     }
-    // A typed duration without gaps ends where its working time is done, to the second, and
-    // is kept as typed: walked and measured to the clock minute, 0.375 d from 09:00 ended a
-    // clock second before the midday break and 0.14 d was kept as 67 minutes.
+    // A typed duration without gaps (or the number shown, counted in a new unit) ends where
+    // its working time is done, to the second, and is kept as typed: walked and measured to
+    // the clock minute, 0.375 d from 09:00 ended a clock second before the midday break and
+    // 0.14 d was kept as 67 minutes.
     unsigned int secs = 0;
-    unsigned int f = typed && task->SplitPointList.isEmpty()
+    unsigned int f = task->SplitPointList.isEmpty()
         ? TLTaskInfo::workedFinish(doc, task->Start, d, task->DurationUnits, secs)
         : 0;
     // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
