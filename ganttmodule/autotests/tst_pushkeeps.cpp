@@ -152,6 +152,7 @@ private slots:
     void typedDurationLandsExactly();
     void keptIntervalAfterAMilestoneTyped_data();
     void keptIntervalAfterAMilestoneTyped();
+    void holidayUnderATaskLaysItToTheSecond();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -1084,6 +1085,38 @@ void TestPushKeeps::keptIntervalAfterAMilestoneTyped()
     QCOMPARE(text(p->Finish), text(day(8) + 1));
     QCOMPARE(text(s->Start), text(start));
     QCOMPARE(s->DurationSecs, 86400u);
+}
+
+// A 1.5 d from Monday 01/08 08:00 ends at Tuesday's midday break. A holiday on Tuesday, through
+// the Working Hours dialog's route, lays it again on the new working time: it ends at
+// Wednesday's break, to the second, and B after it starts there. It ended a clock second short.
+void TestPushKeeps::holidayUnderATaskLaysItToTheSecond()
+{
+    TLDocument doc;
+    using ScheduleFixture::day;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, day(9), day(10));
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 1.5));
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon.addDays(1), 12)));
+    TLTaskEdits::setWorkingTime(
+        &doc,
+        [&doc, &mon] {
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday");
+            holiday->CdStartDate = holiday->CdFinishDate = mon.addDays(1);
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+            doc.calendarsChanged();
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        QDateTime(QDate(2024, 1, 1), QTime(9, 0)), UndoName::Option);
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon.addDays(2), 12)));
+    QCOMPARE(text(b->Start), text(a->Finish));
 }
 
 QTEST_MAIN(TestPushKeeps)

@@ -455,9 +455,8 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     // the clock minute, 0.375 d from 09:00 ended a clock second before the midday break and
     // 0.14 d was kept as 67 minutes.
     unsigned int secs = 0;
-    unsigned int f = task->SplitPointList.isEmpty()
-        ? TLTaskInfo::workedFinish(doc, task->Start, d, task->DurationUnits, secs)
-        : 0;
+    unsigned int f
+        = task->SplitPointList.isEmpty() ? TLTaskInfo::workedFinish(doc, task->Start, d, task->DurationUnits, secs) : 0;
     // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
     // it is done before is no longer in the bar.
     if (f <= task->Start) {

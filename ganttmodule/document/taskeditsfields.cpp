@@ -377,7 +377,12 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
     // before the gaps its work no longer reaches.
     unsigned int finish = 0;
     if (task->SplitPointList.isEmpty()) {
-        finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
+        // Where its working time is done, to the second, by the clock that places tasks: the
+        // walk to the clock minute kept a finish as its last working second, short of it.
+        unsigned int secs = 0;
+        finish = TLTaskInfo::workedFinish(doc, start, value, task->DurationUnits, secs);
+        if (finish <= start)
+            finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
     } else {
         if (start != s0)
             task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
