@@ -140,6 +140,19 @@ private slots:
     void summaryLeftWithoutSubTasksWorksItsDuration();
     void taskOffTheMinuteKeepsItsDuration_data();
     void taskOffTheMinuteKeepsItsDuration();
+    void keptIntervalOfAPredecessorNotMoved_data();
+    void keptIntervalOfAPredecessorNotMoved();
+    void keptIntervalToTheSecond_data();
+    void keptIntervalToTheSecond();
+    void pushKeepsStoredDurations_data();
+    void pushKeepsStoredDurations();
+    void farHolidayMovesNothing_data();
+    void farHolidayMovesNothing();
+    void typedDurationLandsExactly_data();
+    void typedDurationLandsExactly();
+    void keptIntervalAfterAMilestoneTyped_data();
+    void keptIntervalAfterAMilestoneTyped();
+    void holidayUnderATaskLaysItToTheSecond();
 };
 
 void TestPushKeeps::workingTimeAcrossTheBreak_data()
@@ -494,8 +507,9 @@ void TestPushKeeps::keptIntervalBehindASummaryThatSpansAsItDid()
     QCOMPARE(text(d->Start), text(day(22)));
 }
 
-// A kept lag is held to a tenth of a working day, halves up: 0.35 of a day (2.8 hours) is
-// kept as 0.4, not as the 0.3 the double just below 0.35 would format to.
+// The link panel shows a lag to a tenth of a working day, halves up: 0.35 of a day (2.8
+// hours) is 0.4, not the 0.3 the double just below 0.35 would format to. The interval kept
+// is the 2.8 hours themselves (it was kept as the 0.4 shown, 3.2 hours).
 void TestPushKeeps::keptLagRoundsHalfTenthsUp()
 {
     const LinkSettings settings(true, false);
@@ -508,7 +522,8 @@ void TestPushKeeps::keptLagRoundsHalfTenthsUp()
     doc.rescheduleAll();
     QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
     QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
-    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 11:12"));
+    QCOMPARE(clockText(doc, c->Start), QStringLiteral("12-23 10:48"));
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, c->Start), 0.4);
 }
 
 // With "Move the task and don't change the delay time", a bar dragged earlier than its
@@ -822,6 +837,286 @@ void TestPushKeeps::taskOffTheMinuteKeepsItsDuration()
             changed << QStringLiteral("%1: %2 s, %3").arg(text(x->Start)).arg(x->DurationSecs).arg(x->Cost);
     }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+}
+
+void TestPushKeeps::keptIntervalOfAPredecessorNotMoved_data()
+{
+    QTest::addColumn<bool>("underSummary"); // S's summary follows P1, S itself P2
+    QTest::newRow("successor") << false;
+    QTest::newRow("sub-task of a summary successor") << true;
+}
+
+// P1 3 d and P2 2 d from Monday 01/08; S on Friday 01/12, one working day after P1 and two
+// after P2. With "Keep the time interval between linked tasks unchanged", P1 typed 1 d long
+// moves S's interval to P1 back with it; P2 did not move, and S keeps at least its two days
+// after P2: it stays where it was. (It went to Wednesday, onto P2's finish.)
+void TestPushKeeps::keptIntervalOfAPredecessorNotMoved()
+{
+    QFETCH(bool, underSummary);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    using ScheduleFixture::day;
+    TLTaskInfo *p1 = ScheduleFixture::addTask(doc, 1, day(8), day(11));
+    TLTaskInfo *p2 = ScheduleFixture::addTask(doc, 2, day(8), day(10));
+    TLTaskInfo *summary = underSummary ? ScheduleFixture::addTask(doc, 3, day(12), day(13)) : nullptr;
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 4, day(12), day(13), underSummary ? 3 : 0);
+    link(p1, underSummary ? summary : s);
+    link(p2, s);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(text(s->Start), text(day(12)));
+    QVERIFY(TLTaskEdits::setDuration(&doc, p1, 1.0));
+    QCOMPARE(text(p1->Finish), text(day(9)));
+    QCOMPARE(text(s->Start), text(day(12)));
+    QCOMPARE(text(s->Finish), text(day(13)));
+    if (summary)
+        QCOMPARE(text(summary->Start), text(day(12)));
+}
+
+void TestPushKeeps::keptIntervalToTheSecond_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<double>("shownLag"); // the link panel's, in working days
+    QTest::newRow("one hour") << 1 << 0 << 0.1;
+    QTest::newRow("two hours") << 2 << 0 << 0.3;
+    QTest::newRow("twenty minutes") << 0 << 20 << 0.0;
+    QTest::newRow("three and a half hours") << 3 << 30 << 0.4;
+    QTest::newRow("across the midday break") << 4 << 30 << 0.6;
+}
+
+// A 1 d from Monday 01/08; B starts an interval of working time after A's finish. With
+// "Keep the time interval between linked tasks unchanged", A typed 2 d long moves B a working
+// day on, the interval kept to the second: not as the tenth of a working day the link panel
+// shows (one hour became 48 minutes, twenty minutes none, two hours forty-eight 3.2 hours).
+void TestPushKeeps::keptIntervalToTheSecond()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(double, shownLag);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    const QDate tue(2024, 1, 9);
+    const int m = 8 * 60 + hours * 60 + minutes + (hours * 60 + minutes > 4 * 60 ? 60 : 0);
+    using ScheduleFixture::day;
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, taskAt(doc, tue, m / 60, m % 60), taskAt(doc, tue.addDays(1), 8));
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, b->Start), shownLag);
+    const unsigned int duration = b->DurationSecs;
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 2.0));
+    QCOMPARE(text(a->Finish), text(day(10)));
+    QCOMPARE(text(b->Start), text(taskAt(doc, tue.addDays(1), m / 60, m % 60)));
+    QCOMPARE(b->DurationSecs, duration);
+    QCOMPARE(TLTaskCollection::linkLag(&doc, a->Finish, b->Start), shownLag);
+}
+
+namespace {
+// A as the project generator's chains have it: A a working day from Monday 01/08, then
+// eighth-day tasks in a row, each starting where the one before ends. An eighth of a task
+// day is not an eighth of a working day (on the default day, 67.5 clock minutes against the
+// one hour the duration says): spans and stored durations disagree, as read from a file.
+QList<TLTaskInfo *> eighthDayChain(TLDocument &doc, bool sevenHours)
+{
+    if (sevenHours)
+        workSevenHours(doc);
+    using ScheduleFixture::day;
+    QList<TLTaskInfo *> tasks { ScheduleFixture::addTask(doc, 1, day(8), day(9)) };
+    // Four: the fifth would lie in the seven-hour day's midday break, a task of no working
+    // time.
+    for (unsigned int id = 2; id <= 5; ++id) {
+        const unsigned int start = tasks.last()->Finish;
+        TLTaskInfo *t = ScheduleFixture::addTask(doc, id, start, start + 86400 / 8);
+        t->DurationSecs = 86400 / 8;
+        link(tasks.last(), t);
+        tasks.append(t);
+    }
+    setScale(doc, TLTaskInfo::Day);
+    return tasks;
+}
+
+void addCalendarRows()
+{
+    QTest::addColumn<bool>("sevenHours");
+    QTest::newRow("default day") << false;
+    QTest::newRow("seven-hour day") << true;
+}
+} // namespace
+
+void TestPushKeeps::pushKeepsStoredDurations_data() { addCalendarRows(); }
+
+// The head of the chain typed longer pushes every task after it: each keeps its stored
+// duration and the working time of its span, to the second, and starts at its predecessor's
+// finish. Each had its duration measured again in its new place, its ends read to the clock
+// minute: a minute and a half more or less, alternately, and equal tasks no longer were.
+void TestPushKeeps::pushKeepsStoredDurations()
+{
+    QFETCH(bool, sevenHours);
+    TLDocument doc;
+    const QList<TLTaskInfo *> tasks = eighthDayChain(doc, sevenHours);
+    QHash<unsigned int, double> worked;
+    for (const TLTaskInfo *t : tasks)
+        worked.insert(t->ID, TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish));
+    for (const double typed : { 1.3, 2.05 }) {
+        QVERIFY(TLTaskEdits::setDuration(&doc, tasks.first(), typed));
+        QStringList changed;
+        for (const TLTaskInfo *t : tasks.mid(1)) {
+            if (t->DurationSecs != 86400u / 8
+                || TLTaskInfo::workingDaysBetween(&doc, t->Start, t->Finish) != worked.value(t->ID))
+                changed << QStringLiteral("%1: %2 s").arg(t->Name).arg(t->DurationSecs);
+        }
+        QVERIFY2(
+            changed.isEmpty(), qPrintable(QStringLiteral("%1 d: ").arg(typed) + changed.join(QStringLiteral(", "))));
+        QVERIFY2(brokenLink(doc).isEmpty(), qPrintable(brokenLink(doc)));
+    }
+}
+
+void TestPushKeeps::farHolidayMovesNothing_data() { addCalendarRows(); }
+
+// A holiday months after every task, through the Working Hours dialog's route, changes no
+// task's working time: none moves, and each keeps its stored duration. Each was laid again
+// from its duration measured to the clock minute, and moved by seconds.
+void TestPushKeeps::farHolidayMovesNothing()
+{
+    QFETCH(bool, sevenHours);
+    TLDocument doc;
+    const QList<TLTaskInfo *> tasks = eighthDayChain(doc, sevenHours);
+    QStringList before;
+    for (const TLTaskInfo *t : tasks)
+        before << QStringLiteral("%1 %2-%3 %4 s").arg(t->Name, text(t->Start), text(t->Finish)).arg(t->DurationSecs);
+    TLTaskEdits::setWorkingTime(
+        &doc,
+        [&doc] {
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday");
+            holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 6, 12);
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+            doc.calendarsChanged();
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        QDateTime(QDate(2024, 1, 1), QTime(9, 0)), UndoName::Option);
+    QStringList after;
+    for (const TLTaskInfo *t : tasks)
+        after << QStringLiteral("%1 %2-%3 %4 s").arg(t->Name, text(t->Start), text(t->Finish)).arg(t->DurationSecs);
+    QCOMPARE(after, before);
+}
+
+void TestPushKeeps::typedDurationLandsExactly_data()
+{
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<int>("finishHour");
+    QTest::addColumn<int>("finishMinute");
+    QTest::addColumn<bool>("inHours"); // the unit changed to hours, the number shown kept
+    QTest::newRow("three hours to the midday break") << 9 << 0.375 << 12 << 0 << false;
+    QTest::newRow("half a day to the midday break") << 8 << 0.5 << 12 << 0 << false;
+    QTest::newRow("three hours before it") << 8 << 0.375 << 11 << 0 << false;
+    QTest::newRow("across the break") << 10 << 0.5 << 15 << 0 << false;
+    QTest::newRow("a part of a minute") << 8 << 0.14 << 9 << 7 << false;
+    QTest::newRow("three hours in hours") << 9 << 0.375 << 12 << 0 << true;
+}
+
+// A duration typed for A (from Monday 01/08, at a whole hour, half an hour long) ends where
+// its working time is done, to the second, and B (one working hour, after A) is pushed there: at the midday break it
+// works from 13:00. A finish was laid a clock second short, as the last working second, so
+// that B began a second of work before the break.
+void TestPushKeeps::typedDurationLandsExactly()
+{
+    QFETCH(int, startHour);
+    QFETCH(double, days);
+    QFETCH(int, finishHour);
+    QFETCH(int, finishMinute);
+    QFETCH(bool, inHours);
+    TLDocument doc;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, taskAt(doc, mon, startHour), taskAt(doc, mon, startHour, 30));
+    TLTaskInfo *b
+        = ScheduleFixture::addTask(doc, 2, taskAt(doc, mon, startHour, 30), taskAt(doc, mon, startHour + 1, 30));
+    b->DurationUnits = TLTaskInfo::Hour;
+    b->DurationSecs = 3600;
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    if (inHours)
+        QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, TLTaskInfo::Hour, days * 8.0));
+    else
+        QVERIFY(TLTaskEdits::setDuration(&doc, a, days));
+    // 0.14 of a working day is 67.2 minutes: 12 seconds into the minute.
+    const int second = days == 0.14 ? 12 : 0;
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon, finishHour, finishMinute, second)));
+    QCOMPARE(text(b->Start), text(a->Finish));
+    const int bEnds = finishHour == 12 ? 14 : finishHour + 1;
+    QCOMPARE(text(b->Finish), text(taskAt(doc, mon, bEnds, finishMinute, second)));
+}
+
+void TestPushKeeps::keptIntervalAfterAMilestoneTyped_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<unsigned int>("start"); // S's, after P typed 0 d long
+    using ScheduleFixture::day;
+    // Its working day kept after P's finish, a second after P's start.
+    QTest::newRow("interval kept") << true << day(9) + 1;
+    // Pushes go forward only.
+    QTest::newRow("neither setting") << false << day(11);
+}
+
+// P two days from Monday 01/08, S on Thursday, a working day after it. P's duration typed 0 d
+// makes it a milestone at its start: with "Keep the time interval between linked tasks
+// unchanged", S follows P's earlier finish and keeps its working day after it. It stayed
+// where it was: a duration of none pushed and pulled nothing.
+void TestPushKeeps::keptIntervalAfterAMilestoneTyped()
+{
+    QFETCH(bool, keep);
+    QFETCH(unsigned int, start);
+    const LinkSettings settings(keep, false);
+    TLDocument doc;
+    using ScheduleFixture::day;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, day(8), day(10));
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, day(11), day(12));
+    link(p, s);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, p, 0.0));
+    QVERIFY(p->Milestone);
+    QCOMPARE(text(p->Finish), text(day(8) + 1));
+    QCOMPARE(text(s->Start), text(start));
+    QCOMPARE(s->DurationSecs, 86400u);
+}
+
+// A 1.5 d from Monday 01/08 08:00 ends at Tuesday's midday break. A holiday on Tuesday, through
+// the Working Hours dialog's route, lays it again on the new working time: it ends at
+// Wednesday's break, to the second, and B after it starts there. It ended a clock second short.
+void TestPushKeeps::holidayUnderATaskLaysItToTheSecond()
+{
+    TLDocument doc;
+    using ScheduleFixture::day;
+    const QDate mon(2024, 1, 8);
+    TLTaskInfo *a = ScheduleFixture::addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = ScheduleFixture::addTask(doc, 2, day(9), day(10));
+    link(a, b);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QVERIFY(TLTaskEdits::setDuration(&doc, a, 1.5));
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon.addDays(1), 12)));
+    TLTaskEdits::setWorkingTime(
+        &doc,
+        [&doc, &mon] {
+            auto *holiday = new TLCalendar;
+            holiday->CdExceptionName = QStringLiteral("Holiday");
+            holiday->CdStartDate = holiday->CdFinishDate = mon.addDays(1);
+            holiday->CdIsException = true;
+            holiday->CdIsWork = false;
+            doc.m_calendars.append(holiday);
+            doc.calendarsChanged();
+            return unsigned(TLTaskEdits::WorkingTimeChanged);
+        },
+        QDateTime(QDate(2024, 1, 1), QTime(9, 0)), UndoName::Option);
+    QCOMPARE(text(a->Finish), text(taskAt(doc, mon.addDays(2), 12)));
+    QCOMPARE(text(b->Start), text(a->Finish));
 }
 
 QTEST_MAIN(TestPushKeeps)

@@ -328,7 +328,10 @@ namespace {
 // The bar stretched to an exclusive finish, the successors pushed and the summaries spanned;
 // the caller rolls the progress up and counts the late dates after it. `was` is the finish
 // before the edit, when it set the new one already: the successors' lags are measured from it.
-unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f, unsigned int was = 0)
+// `secs` non-zero: f is the exact finish of that duration (in the unit's seconds), set as it
+// is, where a chart position would read it back to the clock and the finish snap keep only
+// its last working second.
+unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f, unsigned int was = 0, unsigned int secs = 0)
 {
     TLTaskCollection *c = doc->m_taskCollection;
     unsigned int changes = TLChange::Dates;
@@ -341,7 +344,10 @@ unsigned int stretchTo(TLDocument *doc, TLTaskInfo *task, unsigned int f, unsign
     }
     // Held at the end of task time, a task has no day after its start to end with.
     const unsigned int target = v > task->Start ? v : unsigned(qMin<qint64>(qint64(task->Start) + oneDay, UINT_MAX));
-    task->stretch(doc, c->positionFromSecs(target), false, was);
+    if (secs != 0 && target == f)
+        task->stretchToTime(doc, target, secs, was);
+    else
+        task->stretch(doc, c->positionFromSecs(target), false, was);
     c->recalculateTask(task, 0);
     c->firstOpenFitWidth();
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
@@ -419,11 +425,18 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         if (task->Milestone && task->Finish == finish)
             return TLChange::None;
         const TLSummaryProgress summaries(doc);
-        task->Finish = finish;
-        task->DurationSecs = 0;
         task->Milestone = true;
         // A task without working time has no bar to leave gaps in.
         task->clearSplits();
+        if (finish > task->Start) {
+            // Its successors follow its earlier finish as they follow any other: with "Keep
+            // the time interval between linked tasks unchanged" they keep their interval
+            // after it; they stayed where they were.
+            task->stretchToTime(doc, finish, 0, 0);
+        } else {
+            task->Finish = finish;
+            task->DurationSecs = 0;
+        }
         c->updateOptionTaskTime();
         c->updateTaskPoint();
         summaries.rollUp(doc);
@@ -437,10 +450,20 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         task->Milestone = false;
         c->updateTaskPoint();
     }
+    // A typed duration without gaps (or the number shown, counted in a new unit) ends where
+    // its working time is done, to the second, and is kept as typed: walked and measured to
+    // the clock minute, 0.375 d from 09:00 ended a clock second before the midday break and
+    // 0.14 d was kept as 67 minutes.
+    unsigned int secs = 0;
+    unsigned int f
+        = task->SplitPointList.isEmpty() ? TLTaskInfo::workedFinish(doc, task->Start, d, task->DurationUnits, secs) : 0;
     // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
     // it is done before is no longer in the bar.
-    const unsigned int f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);
-    if (f == task->Finish)
+    if (f <= task->Start) {
+        secs = 0;
+        f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);
+    }
+    if (f == task->Finish && (secs == 0 || secs == task->DurationSecs))
         return milestoneLeft ? TLChange::Dates : TLChange::None;
     const unsigned int was = task->Finish;
     task->Finish = typed ? f : task->onHalfOrOneDaySecs(doc, f);
@@ -448,9 +471,12 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     // A duration that runs past the end of task time is cut there.
     if (task->Finish == UINT_MAX)
         doc->noteHeldTask(task);
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    task->DurationSecs = secs != 0 && task->Finish == f
+        ? secs
+        : TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
     // The bar, the successors it pushes and the roll-ups follow the new finish.
-    const unsigned int changes = stretchTo(doc, task, task->Finish, was) | TLChange::Dates;
+    const unsigned int changes
+        = stretchTo(doc, task, task->Finish, was, task->Finish == f ? secs : 0u) | TLChange::Dates;
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);
     return changes;

@@ -377,7 +377,12 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
     // before the gaps its work no longer reaches.
     unsigned int finish = 0;
     if (task->SplitPointList.isEmpty()) {
-        finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
+        // Where its working time is done, to the second, by the clock that places tasks: the
+        // walk to the clock minute kept a finish as its last working second, short of it.
+        unsigned int secs = 0;
+        finish = TLTaskInfo::workedFinish(doc, start, value, task->DurationUnits, secs);
+        if (finish <= start)
+            finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
     } else {
         if (start != s0)
             task->allSplitPointMove(int(qBound<qint64>(INT_MIN, qint64(start) - s0, INT_MAX)));
@@ -414,7 +419,16 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
     QList<TLTaskInfo *> moved;
     for (int pos = 0; pos < tasks.size(); ++pos) {
         TLTaskInfo *task = tasks.at(pos);
-        if (task && !task->isParent() && layOnWorkingTime(doc, task, durations.value(pos)))
+        if (!task || task->isParent())
+            continue;
+        // A task whose start and working time the change leaves as they were (a holiday far
+        // from it) stays as it is. Laid again from its duration, it moved by the seconds
+        // that the duration's measure, read to the clock minute, and the walk part by.
+        if (task->SplitPointList.isEmpty()
+            && TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0
+            && TLTaskInfo::getDurValueByTaskInfo(doc, task) == durations.value(pos))
+            continue;
+        if (layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);
     }
     // Each summary spans its sub-tasks where they now lie, the lowest first, before anything

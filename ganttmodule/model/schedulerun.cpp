@@ -105,6 +105,20 @@ unsigned int ScheduleRun::keptRelease(const TLTaskInfo *pred, const TLTaskInfo *
     return Schedule::keptLagStart(m_document, was, startBefore(succ), pred->Finish);
 }
 
+unsigned int ScheduleRun::keptInterval(const TLTaskInfo *pred, const TLTaskInfo *succ) const
+{
+    if (!m_keepLags || !m_document || !pred || !m_document->linkedBeforeEdit(pred, succ))
+        return 0;
+    // A predecessor without working time ends a second after its start and lets its
+    // successors start with it: the interval runs from its start.
+    const auto release
+        = [](unsigned int start, unsigned int finish) { return qint64(finish) - start <= 1 ? start : finish; };
+    unsigned int s = pred->Start;
+    unsigned int f = pred->Finish;
+    datesBefore(pred, s, f);
+    return Schedule::keptLagStart(m_document, release(s, f), startBefore(succ), release(pred->Start, pred->Finish));
+}
+
 void ScheduleRun::drain()
 {
     flushPending();
@@ -211,11 +225,12 @@ unsigned int Schedule::keptLagStart(
     TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish)
 {
     // Without a lag, the finish itself: the task placed there starts where work starts again
-    // (TLTaskInfo::moveToTime), as a push places it.
-    const double lag = TLTaskCollection::linkLag(doc, wasFinish, wasStart);
-    if (lag <= 0.0)
+    // (TLTaskInfo::moveToTime), as a push places it. Otherwise the working time between them
+    // to the second, by the clock that places tasks: the link panel shows it to a tenth of a
+    // working day (linkLag), and kept as shown, an hour came back as 48 minutes.
+    if (wasStart <= wasFinish)
         return newFinish;
-    return TLTaskInfo::workingDaysAfter(doc, newFinish, lag);
+    return qMax(newFinish, TLTaskInfo::carriedBy(doc, wasStart, wasFinish, newFinish));
 }
 
 void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed)
@@ -236,23 +251,20 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
         // have moved it already.
         const unsigned int wasStart = run.startBefore(succ);
         lag = TLTaskCollection::linkLag(doc, oldFinish, wasStart);
-        unsigned int start = 0;
-        if (pred->Finish > oldFinish) {
-            start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
-            // Every other predecessor whose finish moved later keeps its own lag too: the
-            // successor follows the one that lets it start last.
-            for (unsigned int id : qAsConst(succ->Predecessors)) {
-                const TLTaskInfo *q = byId(doc, id);
-                if (q && q != pred)
-                    start = qMax(start, run.keptRelease(q, succ));
-            }
-        } else {
-            // Earlier by the working time the finish moved: the lag is kept in working time,
-            // as it is for a later finish, and not shortened by the weekends the calendar
-            // time of the move would step over. The pass that follows holds it after its
-            // other predecessors.
-            start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
+        // Later or earlier by the working time the finish moved: the lag is kept in working
+        // time, not lengthened or shortened by the weekends the calendar time of the move
+        // would step over.
+        unsigned int start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
+        // Every other predecessor keeps its own interval too, moved or not: the successor
+        // follows the one that lets it start last. Pulled back after one predecessor, it
+        // went up to the finish of another that had not moved, and its interval was gone.
+        for (unsigned int id : qAsConst(succ->Predecessors)) {
+            const TLTaskInfo *q = byId(doc, id);
+            if (q && q != pred)
+                start = qMax(start, run.keptInterval(q, succ));
         }
+        if (pred->Finish < oldFinish)
+            run.notePulledBack(succ);
         // The time itself, to the second: not a position of the chart, which reads back
         // to the clock's minute.
         run.call([&run, succ, start] { moveAfterTo(run, succ, start); });
@@ -393,12 +405,24 @@ QList<unsigned int> Schedule::carrySubTasks(ScheduleRun &run, TLTaskInfo *summar
     // sub-task would land elsewhere at every scale.
     QList<unsigned int> ids;
     c->subIDListByTask(summary, ids);
+    // Pulled back with a kept interval, a sub-task stays as far from its own predecessors
+    // outside the summary as it was, as the summary does from its own.
+    const bool holdIntervals = run.pulledBack(summary);
+    const QSet<unsigned int> inside
+        = holdIntervals ? QSet<unsigned int>(ids.cbegin(), ids.cend()) : QSet<unsigned int>();
     for (unsigned int id : qAsConst(ids)) {
         TLTaskInfo *d = byId(doc, id);
         if (!d)
             continue;
         run.noteBefore(d, d->Start, d->Finish);
-        d->moveToTime(doc, TLTaskInfo::carriedBy(doc, d->Start, oldStart, summary->Start), summary);
+        unsigned int t = TLTaskInfo::carriedBy(doc, d->Start, oldStart, summary->Start);
+        if (holdIntervals) {
+            for (unsigned int p : qAsConst(d->Predecessors)) {
+                if (!inside.contains(p))
+                    t = qMax(t, run.keptInterval(byId(doc, p), d));
+            }
+        }
+        d->moveToTime(doc, t, summary);
     }
     // The summaries inside moved as blocks, each by its own working time, and may end
     // apart from their sub-tasks: each spans its sub-tasks again, the lowest first (the

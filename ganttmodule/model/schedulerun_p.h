@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 #include <QtGlobal>
 
@@ -53,6 +54,14 @@ public:
     // Where the successor keeps its lag behind pred, whose finish the edit moved later; 0
     // when it has none to keep (the setting off, a finish not later, a link the edit made).
     unsigned int keptRelease(const TLTaskInfo *pred, const TLTaskInfo *succ) const;
+    // Where the successor keeps the interval it had behind pred, whether or not the edit
+    // moved pred: a successor pulled back keeps at least the interval after every
+    // predecessor. 0 when it has none to keep (the setting off, a link the edit made).
+    unsigned int keptInterval(const TLTaskInfo *pred, const TLTaskInfo *succ) const;
+    // A task a predecessor's earlier finish pulled back by its kept interval: the sub-tasks
+    // it carries stay as far from their own predecessors as they were.
+    void notePulledBack(const TLTaskInfo *task) { m_pulledBack.insert(task); }
+    bool pulledBack(const TLTaskInfo *task) const { return m_pulledBack.contains(task); }
     unsigned int startBefore(const TLTaskInfo *task) const;
     unsigned int finishBefore(const TLTaskInfo *task) const;
     bool keepsLags() const { return m_keepLags; }
@@ -76,6 +85,7 @@ private:
     qint64 m_budget;
     bool m_keepLags = false;
     QHash<const TLTaskInfo *, QPair<unsigned int, unsigned int>> m_before;
+    QSet<const TLTaskInfo *> m_pulledBack;
 };
 
 // The steps of the propagation; each schedules the work that follows its own moves.
@@ -86,8 +96,8 @@ void placeAfter(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ);
 // The task moved to start at the first working time from a task time (a predecessor's
 // finish and a lag past it), its splits along; nothing else follows.
 void placeAt(ScheduleRun &run, TLTaskInfo *succ, unsigned int start);
-// Where a successor keeps the lag it had behind its predecessor's finish (working days,
-// from wasFinish to wasStart) once that finish moved later, to newFinish.
+// Where a successor keeps the interval it had behind its predecessor's finish (the working
+// time from wasFinish to wasStart, to the second) once that finish moved to newFinish.
 unsigned int keptLagStart(TLDocumentBase *doc, unsigned int wasFinish, unsigned int wasStart, unsigned int newFinish);
 void compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, unsigned int oldFinish, bool *pushed);
 void updateMoveAfter(ScheduleRun &run, TLTaskInfo *task, double x);

@@ -179,6 +179,14 @@ public:
     // `was`: the finish the successors measure their lags from, when an edit set the finish
     // before the bar follows it; 0 for the finish the task has.
     void stretch(TLDocumentBase *doc, double x, bool snap, unsigned int was = 0);
+    // The finish set to task time `finish` itself, with the duration `secs` (in the unit's
+    // seconds) that it holds, as a typed duration lays them; then as stretch goes on.
+    void stretchToTime(TLDocumentBase *doc, unsigned int finish, unsigned int secs, unsigned int was);
+    // Where `value` of the unit's working time from `start` is done, to the second, by the
+    // clock that places tasks, and that amount in the unit's seconds (`secs`). 0 where the
+    // clock does not lay it: elapsed units (years to months) or no working time.
+    static unsigned int workedFinish(
+        TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs);
     void updateMoveAfter(TLDocumentBase *doc, double x);
     // The same for a start given in task time (a typed date): placed at that time, to the
     // second, with no chart position between.

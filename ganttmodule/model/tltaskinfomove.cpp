@@ -352,9 +352,6 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
     // a gap keeps its working length and its place in the bar, so that it ends before the
     // finish does. Moved by calendar time, a gap crossing a weekend would end past the bar.
     QList<unsigned int> gaps = SplitPointList;
-    // The duration measured at the finish laid, when it was (the measure is not cheap).
-    unsigned int measuredAt = 0;
-    unsigned int measured = 0;
     // Whether the finish keeps the working span, to the second, and a clock minute of the
     // duration's unit: the measure reads a span's ends to the clock minute, and a span that
     // lies seconds off whole minutes reads a minute more or less at another place of the
@@ -384,8 +381,7 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
         // part by more than the clock minute its ends are read to: on dates of an exception's
         // own periods.
         if (span > 0 && gaps.isEmpty() && DurationSecs > unsigned(durationSlack) && finish > start) {
-            measuredAt = finish;
-            measured = durationSecs(doc, start, finish, DurationUnits);
+            const unsigned int measured = durationSecs(doc, start, finish, DurationUnits);
             // A measure a clock minute of the unit off is where the span's ends read a minute
             // more or less, not where the span works less: the span and the duration both stay
             // (below), as the working time does.
@@ -402,7 +398,6 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                     && qAbs(qint64(durationSecs(doc, Start, Finish, DurationUnits)) - qint64(DurationSecs))
                         <= durationSlack) {
                     finish = keptDurationFinish(doc, clock, start, to + held, DurationSecs, DurationUnits);
-                    measuredAt = 0;
                     spanKept = false;
                 }
             }
@@ -442,13 +437,15 @@ void TLTaskInfo::landAt(TLDocumentBase *doc, unsigned int start)
                 SplitAbscissaList[i] = c->positionFromSecs(gaps.at(i));
         }
     }
-    if (noWork && qint64(finish) - start <= 1) {
+    // A move keeps the duration as stored, whatever its measure reads at the new place: a
+    // span kept by the clock works what it worked, and a finish laid by the duration holds
+    // it. Measured again, a span read to the clock minute came back seconds more or less,
+    // and a pushed chain's equal durations came back unequal. Only a task cut at the end of
+    // task time works less than it did.
+    if (noWork && qint64(finish) - start <= 1)
         DurationSecs = 0;
-    } else {
-        const unsigned int now = measuredAt == finish ? measured : durationSecs(doc, Start, Finish, DurationUnits);
-        if (!spanHoldsDuration(now))
-            DurationSecs = now;
-    }
+    else if (finish == unsigned(maxTime))
+        DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
     c->taskMoved(this, oldStart);
 }
 
@@ -519,11 +516,37 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
     // assignments, which may not be their units over the span, stays as it is.
     if (snap && finish == Finish)
         return;
+    stretchToTime(doc, finish, durationSecs(doc, Start, finish, DurationUnits), oldFinish);
+}
+
+unsigned int TLTaskInfo::workedFinish(
+    TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs)
+{
+    secs = 0;
+    if (!doc || unit <= Month || unit > Minute || !(value > 0.0) || !std::isfinite(value) || !isHaveWorkDay(doc)
+        || !hasWorkingTime(doc))
+        return 0;
+    const double perUnit = 1.0 / getDurationValue(doc, 1u, int(unit));
+    // More than task time holds ends past its end, from anywhere.
+    if (value * perUnit >= double(maxTime))
+        return 0;
+    secs = unsigned(std::llround(value * perUnit));
+    const WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    const qint64 held = heldOnClock(doc, clock, secs, unit);
+    return held > 0 ? clock.timeOf(clock.position(start) + held, true) : 0;
+}
+
+void TLTaskInfo::stretchToTime(TLDocumentBase *doc, unsigned int finish, unsigned int secs, unsigned int was)
+{
+    if (!doc || !doc->m_taskCollection || finish <= Start)
+        return;
+    TLTaskCollection *c = doc->m_taskCollection;
+    const unsigned int oldFinish = was != 0 ? was : Finish;
     Finish = finish;
     // A bar made to end before a gap closes ends before it or in it: that gap, and any after
     // it, are no longer in the bar.
     dropGapsFrom(Finish);
-    DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
+    DurationSecs = secs;
     for (Resource *resource : qAsConst(ResourceList)) {
         if (resource)
             resource->WorkSecs = resource->Type != 0 ? 0u : unsigned(std::trunc(DurationSecs * resource->Percent));
