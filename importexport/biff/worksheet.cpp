@@ -578,6 +578,7 @@ Worksheet::Worksheet()
 
 size_t Worksheet::Read(const char *p, size_t available)
 {
+    ended = false;
     size_t offset = bof.Read(p, available);
     if (!offset)
         return 0;
@@ -589,6 +590,7 @@ size_t Worksheet::Read(const char *p, size_t available)
         switch (code) {
         case kEOF:
             n = skipRecord(at, left);
+            ended = n != 0;
             return n ? offset + n : 0;
         case kBOF: {
             // A substream inside the sheet (an embedded chart): read over up to its own EOF.
