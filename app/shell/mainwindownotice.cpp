@@ -42,6 +42,14 @@ void MainWindow::tellNotice(TLDocument *doc, const QString &title)
                      .arg(QLocale().toString(last, QLocale::LongFormat));
         lines << listed(notice.heldTasks, 10);
     }
+    if (!notice.durationsKept.isEmpty()) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << tr("The workbook carries no working time (holidays, working days and hours), and this plan's "
+                    "differs from the one it was written with. These tasks keep the durations, work and cost "
+                    "the workbook gives them; their finishes follow this plan's working time:");
+        lines << listed(notice.durationsKept, 10);
+    }
     // A box over a window still half built: the whole window stands behind it.
     finishBuilding();
     MsgBox::information(this, title, lines.join(QLatin1Char('\n')));

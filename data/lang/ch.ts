@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>使用了此處無法讀取的編碼（可讀取 UTF-8、UTF-16、UTF-32 及單位元組拉丁編碼）</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>活頁簿不包含工作時間（假日、工作日與工作時數），而本計畫的工作時間與寫入它時的不同。下列任務保留活頁簿提供的工期、工時與成本；其完成時間依本計畫的工作時間排定：</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>無法讀取「%2」的組件 %1：%3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>活頁簿「%1」已損毀：它參照了組件 %2，但其封存檔中缺少該組件。</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取「%1」的樣式：%2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>儲存格 %1%2 參照了共用字串 %3，但活頁簿中沒有（活頁簿中只有 %4 個）：檔案已損毀</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>元素巢狀超過 %1 層，而活頁簿通常只巢狀幾層</translation>
     </message>
 </context>
 </TS>

@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>使用了此处无法读取的编码（可读取 UTF-8、UTF-16、UTF-32 及单字节拉丁编码）</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>工作簿不包含工作时间（假日、工作日和工作小时），而本计划的工作时间与写入它时的不同。以下任务保留工作簿给出的工期、工时和成本；其完成时间按本计划的工作时间排定：</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>无法读取“%2”的部件 %1：%3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>工作簿“%1”已损坏：它引用了部件 %2，但其压缩包中缺少该部件。</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取“%1”的样式：%2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>单元格 %1%2 引用了共享字符串 %3，但工作簿中没有（工作簿中只有 %4 个）：文件已损坏</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>元素嵌套超过 %1 层，而工作簿通常只嵌套几层</translation>
     </message>
 </context>
 </TS>

@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>in einer hier nicht gelesenen Kodierung (gelesen werden UTF-8, UTF-16, UTF-32 und die lateinischen Ein-Byte-Kodierungen)</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>Die Arbeitsmappe enthält keine Arbeitszeit (Feiertage, Arbeitstage und -stunden), und die dieses Plans weicht von der ab, mit der sie geschrieben wurde. Diese Vorgänge behalten die Dauer, die Arbeit und die Kosten aus der Arbeitsmappe; ihr Ende folgt der Arbeitszeit dieses Plans:</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>Der Teil %1 von „%2“ kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>Die Arbeitsmappe „%1“ ist beschädigt: Sie nennt den Teil %2, der in ihrem Archiv fehlt.</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Formatvorlagen von „%1“ können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>die Zelle %1%2 verweist auf die gemeinsame Zeichenfolge %3, die die Arbeitsmappe nicht enthält (sie enthält %4): Die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>Elemente mehr als %1 Ebenen tief verschachtelt, wo Arbeitsmappen nur eine Handvoll verschachteln</translation>
     </message>
 </context>
 </TS>

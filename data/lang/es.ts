@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>en una codificación que no se lee aquí (se leen UTF-8, UTF-16, UTF-32 y las latinas de un byte)</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>El libro no contiene tiempo laboral (festivos, días y horas laborables), y el de este plan difiere de aquel con el que se escribió. Estas tareas conservan la duración, el trabajo y el costo que les da el libro; su fin sigue el tiempo laboral de este plan:</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>No se puede leer la parte %1 de «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>El libro «%1» está dañado: nombra la parte %2, que falta en su archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se pueden leer los estilos de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>la celda %1%2 remite a la cadena compartida %3, que el libro no contiene (contiene %4): el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>elementos anidados a más de %1 niveles de profundidad, donde los libros anidan unos pocos</translation>
     </message>
 </context>
 </TS>

@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>dans un encodage non lu ici (sont lus UTF-8, UTF-16, UTF-32 et les encodages latins sur un octet)</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>Le classeur ne contient pas de temps de travail (jours fériés, jours et heures ouvrés), et celui de ce plan diffère de celui avec lequel il a été écrit. Ces tâches gardent la durée, le travail et le coût que le classeur leur donne ; leur fin suit le temps de travail de ce plan :</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>La partie %1 de « %2 » est illisible : %3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>Le classeur « %1 » est endommagé : il nomme la partie %2, qui manque dans son archive.</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>Les styles de « %1 » sont illisibles : %2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>la cellule %1%2 renvoie à la chaîne partagée %3, que le classeur ne contient pas (il en contient %4) : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>des éléments imbriqués sur plus de %1 niveaux, là où les classeurs n&apos;en imbriquent que quelques-uns</translation>
     </message>
 </context>
 </TS>

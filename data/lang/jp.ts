@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>ここでは読み込めないエンコード (読み込めるのは UTF-8、UTF-16、UTF-32 と 1 バイトのラテン系エンコード)</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>ブックには作業時間 (休日、稼働日、稼働時間) が含まれず、このプランの作業時間は書き出したときのものと異なります。次のタスクはブックにある期間、作業量、コストを保ち、終了はこのプランの作業時間に従います:</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>&quot;%2&quot; のパーツ %1 を読み込めません: %3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>ブック &quot;%1&quot; は破損しています: パーツ %2 を参照していますが、そのアーカイブにありません。</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; のスタイルを読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>セル %1%2 は共有文字列 %3 を参照していますが、ブックにはありません (ブックにあるのは %4 個です): ファイルは破損しています</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>要素が %1 階層を超えて入れ子になっています (ブックの入れ子は通常数階層です)</translation>
     </message>
 </context>
 </TS>

@@ -2662,6 +2662,10 @@
         <source>in an encoding not read here (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are)</source>
         <translation>в кодировке, которая здесь не читается (читаются UTF-8, UTF-16, UTF-32 и однобайтовые латинские)</translation>
     </message>
+    <message>
+        <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
+        <translation>Книга не содержит рабочего времени (праздников, рабочих дней и часов), а рабочее время этого плана отличается от того, с которым она была записана. Эти задачи сохраняют длительность, трудозатраты и стоимость из книги; их окончание следует рабочему времени этого плана:</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>
@@ -4163,6 +4167,22 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The part %1 of &quot;%2&quot; cannot be read: %3</source>
         <translation>Не удается прочитать часть %1 файла «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
+        <translation>Книга «%1» повреждена: она называет часть %2, которой нет в ее архиве.</translation>
+    </message>
+    <message>
+        <source>The styles of &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удается прочитать стили «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
+        <translation>ячейка %1%2 ссылается на общую строку %3, которой нет в книге (в ней %4): файл поврежден</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
+        <translation>элементы вложены глубже %1 уровней, тогда как в книгах вложенность — лишь несколько уровней</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,12 @@ void TLDocumentBase::noteHeldTask(const TLTaskInfo *task)
     }
 }
 
+void TLDocumentBase::noteDurationKept(const TLTaskInfo *task)
+{
+    if (task)
+        m_notice.durationsKept.append(noticeLabel(task));
+}
+
 bool TLDocumentBase::takeDatesBeforeEdit()
 {
     if (!s_config.m_isKeepTimeFromtask || !m_datesBeforeEdit.isEmpty())

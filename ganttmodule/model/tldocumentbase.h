@@ -149,19 +149,23 @@ public:
 
     // What the program had to change of what a file or an edit said, for the shell to
     // tell the user once: the links dropped because they closed a loop, each as "from →
-    // to", and the tasks held at the last time a task can take, which the links or the
-    // lags would have carried past it. Taken, it is forgotten.
+    // to", the tasks held at the last time a task can take, which the links or the lags
+    // would have carried past it, and the tasks of a file without working time (a workbook)
+    // whose dates did not hold their durations on this plan's working time, whose finishes
+    // were laid by their durations. Taken, it is forgotten.
     struct Notice
     {
         QStringList droppedLinks;
         QStringList heldTasks;
-        bool isEmpty() const { return droppedLinks.isEmpty() && heldTasks.isEmpty(); }
+        QStringList durationsKept;
+        bool isEmpty() const { return droppedLinks.isEmpty() && heldTasks.isEmpty() && durationsKept.isEmpty(); }
     };
     void noteDroppedLink(const TLTaskInfo *from, const TLTaskInfo *to);
     // Links from a file that loop through the outline (a summary linked to its own sub-task)
     // lose one link each, noted as dropped; returns how many went.
     int dropLinksLoopingThroughOutline();
     void noteHeldTask(const TLTaskInfo *task);
+    void noteDurationKept(const TLTaskInfo *task);
     Notice takeNotice();
     bool hasNotice() const { return !m_notice.isEmpty(); }
     // How a task is named to the user in a notice: its name, or its ID when it has none.

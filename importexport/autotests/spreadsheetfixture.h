@@ -10,6 +10,7 @@
 #include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
+#include "model/tlcalendar.h"
 #include "spreadsheet/exceltitles.h"
 #include "spreadsheet/xlsxdatabase.h"
 #include "tlversion.h"
@@ -205,6 +206,36 @@ inline void buildPhasePlan(TLDocument &doc)
     TLTaskEdits::setDuration(&doc, signOff, 0.0);
 }
 
+// Phase 1 over Work 1.1 (Alice at $60 an hour, 10 d from Monday 8 January, across the
+// holiday week of 15 to 19 January: to Friday 26 January, $4,800) and Work 1.2 after it
+// (5 d); 15 d in all. Made by the edits a user makes.
+inline void buildHolidayPlan(TLDocument &doc)
+{
+    using ScheduleFixture::day;
+    doc.m_autoZoom = false;
+    auto *holiday = new TLCalendar;
+    holiday->CdExceptionName = QStringLiteral("Holiday");
+    holiday->CdStartDate = QDate(2024, 1, 15);
+    holiday->CdFinishDate = QDate(2024, 1, 19);
+    holiday->CdIsException = true;
+    holiday->CdIsWork = false;
+    doc.m_calendars.append(holiday);
+    doc.calendarsChanged();
+    addResource(doc, QStringLiteral("Alice"), 0, 60.0);
+    ScheduleFixture::addTask(doc, 1, day(8), day(13))->Name = QStringLiteral("Phase 1");
+    TLTaskInfo *first = ScheduleFixture::addTask(doc, 2, day(8), day(9), 1);
+    first->Name = QStringLiteral("Work 1.1");
+    TLTaskInfo *second = ScheduleFixture::addTask(doc, 3, day(9), day(10), 1);
+    second->Name = QStringLiteral("Work 1.2");
+    ScheduleFixture::link(first, second);
+    first->addOrDelResourceByName(&doc, QStringLiteral("Alice"), true);
+    for (TLTaskInfo *task : doc.taskList())
+        task->updateCostAndWork(&doc);
+    doc.rescheduleAll();
+    TLTaskEdits::setDuration(&doc, first, 10.0);
+    TLTaskEdits::setDuration(&doc, second, 5.0);
+}
+
 // What a round trip must keep of each task, one line a task.
 inline QStringList planState(const TLDocument &doc)
 {
@@ -218,6 +249,22 @@ inline QStringList planState(const TLDocument &doc)
                      .arg(t->Percent * 100.0, 0, 'f', 4)
                      .arg(t->Cost, 0, 'f', 4)
                      .arg(t->Work, 0, 'f', 4);
+    }
+    return lines;
+}
+
+// What a workbook keeps of each task whatever the working time it is opened on: its name,
+// its duration in its unit, its work and its cost.
+inline QStringList keptState(TLDocument &doc)
+{
+    QStringList lines;
+    for (const TLTaskInfo *t : doc.taskList()) {
+        lines << QStringLiteral("%1: %2 in unit %3, work %4, cost %5")
+                     .arg(t->Name)
+                     .arg(TLTaskInfo::getDurValueByTaskInfo(&doc, t), 0, 'f', 4)
+                     .arg(t->DurationUnits)
+                     .arg(t->Work, 0, 'f', 4)
+                     .arg(t->Cost, 0, 'f', 4);
     }
     return lines;
 }

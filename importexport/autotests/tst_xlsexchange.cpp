@@ -225,7 +225,7 @@ void TestXlsExchange::roundTrip()
         QCOMPARE(b->Name, a->Name);
         QCOMPARE(b->Type, a->Type);
         QCOMPARE(b->Cost, a->Cost);
-        QCOMPARE(b->CostUnit, a->Type == 0 ? a->CostUnit : -1);
+        QCOMPARE(b->CostUnit, a->CostUnit);
         QCOMPARE(b->Unit, a->Unit);
         QCOMPARE(b->Group, a->Group);
         QCOMPARE(b->Notes, a->Notes);
@@ -351,6 +351,8 @@ void TestXlsExchange::ownWorkbookComesBackWhole()
     QVERIFY(engine.initExcelTitles(path));
     QVERIFY(engine.importData(path));
     QCOMPARE(planState(back), written);
+    // The dates hold their durations on this working time: nothing to tell.
+    QVERIFY(back.takeNotice().isEmpty());
 }
 
 void TestXlsExchange::exportCellRules()

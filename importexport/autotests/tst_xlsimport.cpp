@@ -1,8 +1,10 @@
+#include "biff/compoundfile.h"
 #include "biff/xlscell.h"
 #include "biff/xlsworkbook.h"
 #include "biff/xlsworksheet.h"
 #include "model/tlhyperlink.h"
 #include "model/tltaskinfo.h"
+#include "outsidetools.h"
 #include "spreadsheet/xlsdataengine.h"
 #include "spreadsheetfixture.h"
 
@@ -70,6 +72,8 @@ private slots:
     void resourcesAndAssignments();
     void badFilesLeaveTheDocumentAlone_data();
     void badFilesLeaveTheDocumentAlone();
+    void oneRecordLengthChanged_data();
+    void oneRecordLengthChanged();
 
 private:
     bool import(TLDocument &doc, const QString &path, XLSDataEngine *engineOut = nullptr);
@@ -424,6 +428,84 @@ void TestXlsImport::badFilesLeaveTheDocumentAlone()
     QVERIFY(!imported);
     QVERIFY(!titles);
     QVERIFY(!engine.errorString().isEmpty());
+    QCOMPARE(doc.documentXml(), before);
+}
+
+void TestXlsImport::oneRecordLengthChanged_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("occurrence"); // among the records of that code in the stream
+    QTest::addColumn<int>("change"); // to the record's length
+    QTest::newRow("a task name's cell a byte longer") << 0x00FD << 12 << 1;
+    QTest::newRow("a row of the task sheet a byte shorter") << 0x0208 << 3 << -1;
+    QTest::newRow("the assignment sheet's start 256 bytes longer") << 0x0809 << 3 << 256;
+    QTest::newRow("a cell format a byte shorter") << 0x00E0 << 5 << -1;
+    QTest::newRow("a style a byte shorter") << 0x0293 << 0 << -1;
+}
+
+// One byte of one record's length changed in the program's own workbook: the records after
+// it are read out of step. The open refused nothing, and took one task, or none, or the tasks
+// without their assignments; it says the file is damaged now, as xlrd finds it.
+void TestXlsImport::oneRecordLengthChanged()
+{
+    QFETCH(int, code);
+    QFETCH(int, occurrence);
+    QFETCH(int, change);
+    TLDocument plan;
+    buildPhasePlan(plan);
+    ScheduleFixture::addTask(plan, 7, ScheduleFixture::day(29), ScheduleFixture::day(30))->Name = "Seven";
+    ScheduleFixture::addTask(plan, 8, ScheduleFixture::day(30), ScheduleFixture::day(31))->Name = "Eight";
+    chooseAllColumns(plan);
+    const QString path = m_dir.filePath(QStringLiteral("damaged-%1-%2.xls").arg(code, 0, 16).arg(occurrence));
+    QVERIFY(XLSDataEngine(&plan).exportData(path));
+    {
+        TLDocument whole;
+        QVERIFY(import(whole, path));
+        QCOMPARE(whole.taskCount(), 8);
+    }
+    {
+        OleStorage::CompoundFile file;
+        QVERIFY(file.Open(QFile::encodeName(path).constData()));
+        std::vector<char> stream;
+        QCOMPARE(file.ReadFile("Workbook", stream), 1);
+        size_t at = 0;
+        int seen = 0;
+        bool changed = false;
+        while (at + 4 <= stream.size() && !changed) {
+            const int recordCode = quint8(stream[at]) | (quint8(stream[at + 1]) << 8);
+            const int length = quint8(stream[at + 2]) | (quint8(stream[at + 3]) << 8);
+            if (recordCode == code && seen++ == occurrence) {
+                stream[at + 2] = char((length + change) & 0xFF);
+                stream[at + 3] = char(((length + change) >> 8) & 0xFF);
+                changed = true;
+            }
+            at += 4 + size_t(length);
+        }
+        QVERIFY(changed);
+        QCOMPARE(file.WriteFile("Workbook", stream, stream.size()), 1);
+        QVERIFY(file.Close());
+    }
+    const QString python = OutsideTools::pythonWith(QStringLiteral("xlrd"));
+    if (!python.isEmpty()) {
+        // xlrd refuses the file, or reads less than the 9, 4 and 9 rows of the whole one.
+        const QString out = OutsideTools::runPython(python,
+            QStringLiteral("import sys, xlrd\n"
+                           "try:\n"
+                           "    print(sum(s.nrows for s in xlrd.open_workbook(sys.argv[1]).sheets()))\n"
+                           "except Exception:\n"
+                           "    print('refused')\n"),
+            { path });
+        QVERIFY2(out.trimmed() == QLatin1String("refused") || out.trimmed().toInt() < 22, qPrintable(out));
+    }
+
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = "Kept";
+    const QByteArray before = doc.documentXml();
+    XLSDataEngine engine(&doc);
+    ExcelTitles::initImportMapList(&doc);
+    QVERIFY(!engine.initExcelTitles(path));
+    QVERIFY2(engine.errorString().contains(QLatin1String("damaged")), qPrintable(engine.errorString()));
+    QVERIFY(!engine.importData(path));
     QCOMPARE(doc.documentXml(), before);
 }
 

@@ -191,9 +191,10 @@ void TestXlsWorksheet::loadedCells()
               .bytes;
     const QByteArray stream = workbookStream({ "One" }, sstOf({ "text", "" }), { sheet });
     XlsWorkbook book;
-    bool ok = false;
+    bool ok = true;
     QCOMPARE(book.Read(stream.constData(), size_t(stream.size()), &ok), size_t(stream.size()));
-    QVERIFY(ok);
+    // The string of index 99 is not in the table of two: read whole, the stream is damaged.
+    QVERIFY(!ok);
     book.UpdateXlsWorksheets();
     XlsWorksheet *ws = book.GetWorksheet(size_t(0));
     QCOMPARE(ws->Cell(0, 0)->Type(), int(XlsCell::Integer));
@@ -411,7 +412,8 @@ void TestXlsWorksheet::damagedStreams_data()
     QTest::newRow("unknown records are read over") << "unknown" << true;
     QTest::newRow("truncated shared string") << "sst" << false;
     QTest::newRow("MULRK columns against its body") << "mulrk" << false;
-    QTest::newRow("missing EOF at the end") << "noeof" << true;
+    // Cut where a record ends: the sheet's tail is lost with its EOF.
+    QTest::newRow("missing EOF at the end") << "noeof" << false;
     QTest::newRow("no BOF at the start") << "nobof" << true;
 }
 

@@ -297,6 +297,8 @@ void TestXlsxExchange::ownWorkbookComesBackWhole()
     QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
     QVERIFY2(engine.importData(path), qPrintable(engine.errorString()));
     QCOMPARE(planState(back), written);
+    // The dates hold their durations on this working time: nothing to tell.
+    QVERIFY(back.takeNotice().isEmpty());
 }
 
 void TestXlsxExchange::importsOpenpyxlWorkbook()

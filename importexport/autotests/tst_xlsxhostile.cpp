@@ -7,6 +7,7 @@
 #include "spreadsheet/xlsxdataengine.h"
 #include "spreadsheetfixture.h"
 #include "timebudget.h"
+#include "xmlparser.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ private slots:
     void refusedWithReason();
     void titlesAndDataReadOnce();
     void sharedStringInManyCellsRefused();
+    void dataRefusedWithReason_data();
+    void dataRefusedWithReason();
 
 private:
     QString generate(const QString &kind);
@@ -73,6 +76,7 @@ void TestXlsxHostile::readInBoundedTime_data()
     QTest::newRow("2,047 members of 1 MiB beside the parts") << "manymembers";
     // Names are read by their local part; a declared prefix is no attribute.
     QTest::newRow("every part with a prefix, cells declaring one") << "prefixed";
+    QTest::newRow("the task sheet nesting 256 elements deep") << "deep256";
 }
 
 // The task comes in, whatever the rest of the package holds; the work sheet's far cells
@@ -126,6 +130,18 @@ void TestXlsxHostile::refusedWithReason_data()
     // the parser itself would have found the subset unclosed.
     QTest::newRow("workbook part with declarations in its document type") << "doctypebook"
                                                                           << "document type";
+    // Every part is read with the one depth bound of every reader of outside XML.
+    const QString tooDeep = QStringLiteral("nested more than %1 levels deep").arg(XmlParser::maxNesting);
+    QTest::newRow("workbook part 257 deep") << "deepbook" << tooDeep;
+    QTest::newRow("workbook relationships 257 deep") << "deeprels" << tooDeep;
+    QTest::newRow("shared strings 257 deep") << "deepstrings" << tooDeep;
+    QTest::newRow("styles 257 deep") << "deepstyles" << tooDeep;
+    QTest::newRow("task sheet 257 deep") << "deepsheet" << tooDeep;
+    // Without its table every text of the sheets would read as empty, titles and all.
+    QTest::newRow("shared strings named, missing") << "missingstrings"
+                                                   << "names the part xl/sharedStrings.xml, which is missing";
+    QTest::newRow("styles named, missing") << "missingstyles"
+                                           << "names the part xl/styles.xml, which is missing";
 }
 
 // A part the import needs and cannot read fails the import, which says why; the project
@@ -189,6 +205,37 @@ void TestXlsxHostile::sharedStringInManyCellsRefused()
     QVERIFY(!engine.importData(path));
     QVERIFY2(engine.errorString().contains(QLatin1String("more text in its cells")), qPrintable(engine.errorString()));
     QVERIFY2(timer.elapsed() < TimeBudget::ms(20000), qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(doc.taskCount(), 1);
+    QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
+}
+
+void TestXlsxHostile::dataRefusedWithReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // Each element left open stayed on the reader's stack to the end of the part: memory
+    // growing with the bytes, gigabytes from a part of megabytes.
+    QTest::newRow("4 million elements left open after the sheet data")
+        << "deepafterdata" << QStringLiteral("nested more than %1 levels deep").arg(XmlParser::maxNesting);
+    // The task's name was lost with the table's end: it read as a task without one.
+    QTest::newRow("a shared string past the table's end") << "loststring"
+                                                          << "the cell B2 refers to shared string 2";
+}
+
+// Past the title row, which reads whole: the data is refused with its reason, and the
+// project is left as it was.
+void TestXlsxHostile::dataRefusedWithReason()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = generate(kind);
+    QVERIFY2(!path.isEmpty(), "the generator failed");
+    TLDocument doc;
+    ScheduleFixture::addTask(doc, 1, ScheduleFixture::day(8), ScheduleFixture::day(9))->Name = QStringLiteral("Kept");
+    XLSXDataEngine engine(&doc);
+    QVERIFY2(engine.initExcelTitles(path), qPrintable(engine.errorString()));
+    QVERIFY(!engine.importData(path));
+    QVERIFY2(engine.errorString().contains(reason), qPrintable(engine.errorString()));
     QCOMPARE(doc.taskCount(), 1);
     QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("Kept"));
 }

@@ -111,16 +111,18 @@ protected:
         return size.at;
     }
 
-    // Fields missing from a short body read as 0, unless the whole body is required.
+    // The format fixes the length of these records: one of another length was damaged,
+    // and the records after it would be read out of step, from the middle of others.
     // Whatever was read, the record is written back in its own code and size.
-    template <typename Self>
-    size_t readFixed(Self &self, const char *p, size_t available, uint16_t code, bool wholeBody = false)
+    template <typename Self> size_t readFixed(Self &self, const char *p, size_t available, uint16_t code)
     {
         const size_t n = Record::Read(p, available);
         const size_t body = fixedBodySize(self);
-        // A record that fails to read (too short, a CONTINUE that runs past the stream)
-        // keeps the fixed layout, not the size of the bytes it met.
-        if (!n || (wholeBody && data.size() < body)) {
+        // A record that fails to read (of another length, a CONTINUE that runs past the
+        // stream) keeps the fixed layout, not the size of the bytes it met.
+        // WINDOW2 alone has a short form of 10 bytes, which some writers give worksheets too.
+        const bool fits = data.size() == body || (code == 0x023E && data.size() >= 10 && data.size() < body);
+        if (!n || !fits) {
             setFixedSize(code, body);
             return 0;
         }

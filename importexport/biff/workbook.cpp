@@ -343,6 +343,7 @@ Workbook::Workbook()
 
 size_t Workbook::Read(const char *p, size_t available)
 {
+    ended = false;
     size_t offset = 0;
     while (offset + 4 <= available) {
         const uint16_t code = Record::PeekCode(p + offset, available - offset);
@@ -353,6 +354,7 @@ size_t Workbook::Read(const char *p, size_t available)
         case 0x000A: {
             Record end;
             n = end.Read(at, left);
+            ended = n != 0;
             return n ? offset + n : 0;
         }
         case 0x0809:

@@ -191,6 +191,8 @@ public:
     SharedStringTable sst;
     ExtSST extSST;
     BiffEOF eof;
+    // Whether the last Read met the globals' EOF: a stream that ends before it lost its tail.
+    bool ended = false;
 };
 
 } // namespace Biff8

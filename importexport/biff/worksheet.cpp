@@ -161,25 +161,19 @@ void CellBlock::CellRecord::writePosition()
 
 CellBlock::Blank::Blank() { setFixedSize(0x0201, fixedBodySize(*this)); }
 
-size_t CellBlock::Blank::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0201, true); }
+size_t CellBlock::Blank::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0201); }
 
 size_t CellBlock::Blank::Write(char *p) { return writeFixed(*this, p); }
 
 CellBlock::BoolErr::BoolErr() { setFixedSize(0x0205, fixedBodySize(*this)); }
 
-size_t CellBlock::BoolErr::Read(const char *p, size_t available)
-{
-    return readFixed(*this, p, available, 0x0205, true);
-}
+size_t CellBlock::BoolErr::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0205); }
 
 size_t CellBlock::BoolErr::Write(char *p) { return writeFixed(*this, p); }
 
 CellBlock::LabelSST::LabelSST() { setFixedSize(0x00FD, fixedBodySize(*this)); }
 
-size_t CellBlock::LabelSST::Read(const char *p, size_t available)
-{
-    return readFixed(*this, p, available, 0x00FD, true);
-}
+size_t CellBlock::LabelSST::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x00FD); }
 
 size_t CellBlock::LabelSST::Write(char *p) { return writeFixed(*this, p); }
 
@@ -292,13 +286,13 @@ size_t CellBlock::MulRK::Write(char *p)
 
 CellBlock::Number::Number() { setFixedSize(0x0203, fixedBodySize(*this)); }
 
-size_t CellBlock::Number::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0203, true); }
+size_t CellBlock::Number::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x0203); }
 
 size_t CellBlock::Number::Write(char *p) { return writeFixed(*this, p); }
 
 CellBlock::RK::RK() { setFixedSize(0x027E, fixedBodySize(*this)); }
 
-size_t CellBlock::RK::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x027E, true); }
+size_t CellBlock::RK::Read(const char *p, size_t available) { return readFixed(*this, p, available, 0x027E); }
 
 size_t CellBlock::RK::Write(char *p) { return writeFixed(*this, p); }
 
@@ -578,6 +572,7 @@ Worksheet::Worksheet()
 
 size_t Worksheet::Read(const char *p, size_t available)
 {
+    ended = false;
     size_t offset = bof.Read(p, available);
     if (!offset)
         return 0;
@@ -589,6 +584,7 @@ size_t Worksheet::Read(const char *p, size_t available)
         switch (code) {
         case kEOF:
             n = skipRecord(at, left);
+            ended = n != 0;
             return n ? offset + n : 0;
         case kBOF: {
             // A substream inside the sheet (an embedded chart): read over up to its own EOF.

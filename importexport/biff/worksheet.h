@@ -357,6 +357,9 @@ public:
     CellTable cellTable;
     Window2 window2;
     BiffEOF eof;
+    // Whether the last Read met the substream's EOF: a stream that ends before it lost
+    // its tail.
+    bool ended = false;
 };
 
 } // namespace Biff8

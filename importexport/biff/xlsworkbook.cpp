@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -130,11 +131,16 @@ size_t XlsWorkbook::Read(const char *data, size_t size, bool *ok)
             return p;
         }
         size_t n = 0;
+        // A substream the stream ends in before its EOF lost its tail: read, it would be
+        // taken whole.
+        bool whole = true;
         if (bof.type == 0x0005) {
             n = workbook.Read(data + p, size - p);
+            whole = workbook.ended;
         } else if (bof.type == 0x0010) {
             worksheets.emplace_back();
             n = worksheets.back().Read(data + p, size - p);
+            whole = worksheets.back().ended;
             if (n)
                 sheetOffsets.push_back(p);
             else
@@ -143,12 +149,39 @@ size_t XlsWorkbook::Read(const char *data, size_t size, bool *ok)
             // Charts, macro sheets and modules are read over; the sheets behind them still count.
             n = skipSubstream(data + p, size - p);
         }
-        if (!n) {
+        if (!n || !whole) {
             if (ok)
                 *ok = false;
             break;
         }
         p += n;
+    }
+    // Every worksheet the globals name is read: a record whose length was damaged reads
+    // the rest of its sheet out of step, and the sheets after it would be lost without a
+    // word, or taken into it. Past the last substream a stream holds nothing but the zeros
+    // some writers pad it with.
+    if (ok && *ok) {
+        for (size_t at = p; at < size; ++at) {
+            if (data[at] != 0) {
+                *ok = false;
+                break;
+            }
+        }
+        const auto named = std::count_if(workbook.boundSheets.begin(), workbook.boundSheets.end(),
+            [](const Workbook::BoundSheet &sheet) { return sheet.sheetType == 0; });
+        if (size_t(named) > sheetOffsets.size())
+            *ok = false;
+        // A text cell names its string by its place in the table: one past the table's end
+        // lost its string with the table, and would read as an empty cell.
+        for (Worksheet &sheet : worksheets) {
+            for (const RowBlock &rows : sheet.cellTable.rowBlocks) {
+                for (const CellBlock &cell : rows.cellBlocks) {
+                    if (cell.identifier == 0x00FD
+                        && cell.as<CellBlock::LabelSST>()->sstIndex >= workbook.sst.strings.size())
+                        *ok = false;
+                }
+            }
+        }
     }
     PairSheetNames(sheetOffsets);
     return p;

@@ -376,11 +376,29 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
         const int count = grid->m_colDataList.size();
         if (pos >= 0 && pos != j && pos < count && j < count)
             grid->m_colDataList.move(pos, j);
-        if (RowColumnData::ColumnData *column = grid->getColumnDataByName(title))
+        RowColumnData::ColumnData *column = grid->getColumnDataByName(title);
+        if (column)
             column->IsHide = entry->m_bHide;
+        // The custom column goes by the title the sheet gives it, as it did in the plan that
+        // wrote it, unless that title names another column.
+        if (keys.at(j) == 25) {
+            const QString own = entry->m_strTitle.trimmed();
+            const int ownKey = taskKeyOfTitle(own);
+            const QString custom = !own.isEmpty() && (ownKey < 0 || ownKey == 25) ? own : title;
+            if (column)
+                column->Key = custom;
+            m_doc->m_customizeTitle = custom;
+        }
     }
 
     QList<QList<unsigned int>> tags; // the predecessor tags of each task, resolved at the end
+    // The duration each row writes, kept to the end, when it is known which rows are summaries.
+    struct WrittenDuration
+    {
+        double value = 0.0;
+        bool kept = false; // written by this program: dates with their times, a unit it names
+    };
+    QVector<WrittenDuration> durations;
     // An empty row is no task.
     for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
         auto *task = new TLTaskInfo;
@@ -441,6 +459,8 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
         m_doc->appendTaskInfoList(task);
         grid->m_rowHeights.append(30.0);
         tags.append(rowTags);
+        durations.append(
+            { duration, timed && hasDuration && duration > 0.0 && durationUnit == int(task->DurationUnits) });
     }
 
     // Tags are row positions: each becomes the ID of the task at that position.
@@ -461,6 +481,66 @@ void XLSDataEngine::createDocTaskInfo(const SheetCells &sheet)
         }
     }
     m_doc->updateDependTask(true);
+
+    // A workbook carries no working time: dates written over a holiday of the plan they came
+    // from span more working time here than the task holds, and measured again they would
+    // charge the holiday as work. The duration the row writes is the task's; its finish is
+    // laid by it on this plan's working time, and the open says so. Dates that fit stay as
+    // written, and so do the dates of sheets this program did not write.
+    QVector<TLTaskInfo *> relaid;
+    for (int pos = 0; pos < list.size() && pos < durations.size(); ++pos) {
+        TLTaskInfo *task = list.at(pos);
+        const WrittenDuration &written = durations.at(pos);
+        if (!written.kept || task->isParent() || task->Milestone || task->DurationUnits <= TLTaskInfo::Month)
+            continue;
+        // Written to one decimal: a duration that rounds to the text fits it.
+        const double measured = TLTaskInfo::getDurationValue(m_doc, task->DurationSecs, int(task->DurationUnits));
+        if (qAbs(measured - written.value) <= 0.05 + 1e-9)
+            continue;
+        const unsigned int finish = task->finishAroundGaps(m_doc, task->Start, written.value, task->DurationUnits);
+        if (finish <= task->Start || finish == task->Finish)
+            continue;
+        task->Finish = finish;
+        task->setDurationSecs(TLTaskInfo::durationSecs(m_doc, task->Start, task->Finish, task->DurationUnits));
+        m_doc->noteDurationKept(task);
+        relaid.append(task);
+    }
+    // The plan that wrote the workbook placed each successor where its predecessors let it
+    // there: behind a finish laid here, it follows. In the order of the links, each task once
+    // all its predecessors among those reached from a re-laid task are placed; a loop of
+    // links is left to the repair that drops it.
+    QHash<TLTaskInfo *, int> waiting;
+    for (TLTaskInfo *task : qAsConst(relaid))
+        waiting.insert(task, 0);
+    QVector<TLTaskInfo *> reached = relaid;
+    for (int i = 0; i < reached.size(); ++i) {
+        for (unsigned int id : qAsConst(reached.at(i)->Depends)) {
+            TLTaskInfo *next = m_doc->getTaskInfoByID(id);
+            if (!next || next->isParent())
+                continue;
+            if (!waiting.contains(next))
+                reached.append(next);
+            ++waiting[next];
+        }
+    }
+    // The first of each chain keeps the start its row gives.
+    QVector<TLTaskInfo *> placed;
+    for (TLTaskInfo *task : qAsConst(relaid)) {
+        if (waiting.value(task) == 0)
+            placed.append(task);
+    }
+    const int firsts = placed.size();
+    for (int i = 0; i < placed.size(); ++i) {
+        TLTaskInfo *task = placed.at(i);
+        // Work reported done stays where it was reported.
+        if (i >= firsts && task->Percent <= 0.0)
+            task->moveToTime(m_doc, 0, nullptr);
+        for (unsigned int id : qAsConst(task->Depends)) {
+            TLTaskInfo *next = m_doc->getTaskInfoByID(id);
+            if (next && waiting.contains(next) && --waiting[next] == 0)
+                placed.append(next);
+        }
+    }
 }
 
 void XLSDataEngine::readTaskField(TLTaskInfo *task, int key, const QString &text)
@@ -617,6 +697,8 @@ void XLSDataEngine::createDocResource(const SheetCells &sheet)
     for (int r = sheet.nextRow(0); r >= 0 && r < rows; r = sheet.nextRow(r)) {
         auto *resource = new ResourceInfo;
         bool named = false;
+        bool rateUnitWritten = false;
+        bool overtimeUnitWritten = false;
         for (int j : sheet.columnsOfRow(r)) {
             QString text;
             if (j >= columns || keys.at(j) < 0 || !sheet.cellText(r, j, text))
@@ -642,6 +724,7 @@ void XLSDataEngine::createDocResource(const SheetCells &sheet)
                 const int unit = slash < 0 ? -1 : ResourceInfoData::getCostUnitIndex(text.mid(slash));
                 (keys.at(j) == 4 ? resource->Cost : resource->OvertimeCost) = numberOf(text, 2);
                 (keys.at(j) == 4 ? resource->CostUnit : resource->OvertimeUnit) = unit;
+                (keys.at(j) == 4 ? rateUnitWritten : overtimeUnitWritten) = unit >= 0;
                 break;
             }
             case 6:
@@ -657,6 +740,14 @@ void XLSDataEngine::createDocResource(const SheetCells &sheet)
                 resource->Notes = text;
                 break;
             }
+        }
+        // The rates of a resource that is no work resource are written without a unit, which
+        // it keeps as a new row has it: its cost counts by amount, not by time.
+        if (resource->Type != 0) {
+            if (!rateUnitWritten)
+                resource->CostUnit = ResourceInfo().CostUnit;
+            if (!overtimeUnitWritten)
+                resource->OvertimeUnit = ResourceInfo().OvertimeUnit;
         }
         // Assignments tie to a resource by name: a nameless one could never be assigned.
         if (!named)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     bool importData(const QString &path);
     void parseStylesXml(const QString &folder);
     void parseStyles(const QByteArray &bytes);
+    // The number format codes of a styles part, in its order; false, with the reason, when
+    // the part cannot be read.
+    static bool styleFormatCodes(const QByteArray &bytes, QStringList &codes, QString *reason);
     // A Qt date-time pattern for an Excel number format; empty when it is no date format.
     static QString parseFormatType(const QString &code);
 

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,16 +129,28 @@ public:
     bool open(const QString &path, QString &error);
     bool readSheet(int index, XlsxCells &cells, bool titlesOnly, QString &error);
     int sheetCount() const { return m_sheets.size(); }
-    const QByteArray &styles() const { return m_styles; }
+    // The number formats of the styles part, in its order.
+    const QStringList &formatCodes() const { return m_formatCodes; }
     QString path() const { return m_path; }
     // The file as it was opened: a later call on the same, unchanged file reuses the parts.
     bool sameFile(const QString &path) const;
 
 private:
+    // A part the workbook relates to itself, by its place in the archive; `named` when the
+    // relationships name it, which a part found at its usual place alone is not.
+    struct Related
+    {
+        QString member;
+        bool named = false;
+    };
+
     bool readWorkbook(QString &error);
     bool readSharedStrings(QString &error);
+    bool readStyles(QString &error);
     // False when the member is there and cannot be read, or the parts read would pass the bound.
     bool readPart(const QString &name, QByteArray &bytes, bool &present, QString &error);
+    // A part the relationships name that the archive does not hold: the file lost it.
+    QString missingPart(const QString &member) const;
 
     QString m_path;
     qint64 m_size = -1;
@@ -146,7 +159,9 @@ private:
     QStringList m_shared;
     QStringList m_sheets;
     QHash<QString, QByteArray> m_sheetBytes;
-    QByteArray m_styles;
+    QStringList m_formatCodes;
+    Related m_sharedPart { QStringLiteral("xl/sharedStrings.xml") };
+    Related m_stylesPart { QStringLiteral("xl/styles.xml") };
 };
 
 bool XlsxPackage::sameFile(const QString &path) const
@@ -203,10 +218,14 @@ bool XlsxPackage::open(const QString &path, QString &error)
                     .arg(path);
         return false;
     }
-    if (!readWorkbook(error) || !readSharedStrings(error))
-        return false;
-    bool present = false;
-    return readPart(QStringLiteral("xl/styles.xml"), m_styles, present, error);
+    return readWorkbook(error) && readSharedStrings(error) && readStyles(error);
+}
+
+QString XlsxPackage::missingPart(const QString &member) const
+{
+    return XLSXDataEngine::tr("The workbook \"%1\" is damaged: it names the part %2, which is missing from its "
+                              "archive.")
+        .arg(m_path, member);
 }
 
 bool XlsxPackage::readWorkbook(QString &error)
@@ -229,31 +248,57 @@ bool XlsxPackage::readWorkbook(QString &error)
     QByteArray relations;
     if (!readPart(QStringLiteral("xl/_rels/workbook.xml.rels"), relations, present, error))
         return false;
+    // The shared strings and the styles by their relationship types, whose last word
+    // names them whatever the namespace of the type (transitional or strict).
+    QString sharedTarget;
+    QString stylesTarget;
     XlsxPartReader r(relations);
     while (present && r.next()) {
-        if (r.isStartElement() && r.name() == QLatin1String("Relationship"))
-            targets.insert(r.attribute("Id"), r.attribute("Target"));
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship")) {
+            const QString target = r.attribute("Target");
+            targets.insert(r.attribute("Id"), target);
+            const QString type = r.attribute("Type");
+            if (type.endsWith(QLatin1String("/sharedStrings")) && sharedTarget.isEmpty())
+                sharedTarget = target;
+            else if (type.endsWith(QLatin1String("/styles")) && stylesTarget.isEmpty())
+                stylesTarget = target;
+        }
     }
     if (present && r.hasError()) {
         error = XLSXDataEngine::tr("The workbook relationships of \"%1\" cannot be read: %2")
                     .arg(m_path, r.errorString());
         return false;
     }
+    // A target as a member of the archive: relative to the workbook's folder unless absolute,
+    // and never outside the package.
+    const auto memberOf = [this, &error](const QString &target, QString &member) {
+        const QString relative
+            = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QString(QLatin1String("xl/") + target);
+        member = QDir::cleanPath(relative);
+        if (member.isEmpty() || member.startsWith(QLatin1Char('/')) || member == QLatin1String("..")
+            || member.startsWith(QLatin1String("../"))) {
+            error = XLSXDataEngine::tr("The workbook \"%1\" names a part outside its package.").arg(m_path);
+            return false;
+        }
+        return true;
+    };
     for (const QString &id : qAsConst(ids)) {
         const QString target = targets.value(id);
         if (target.isEmpty()) {
             error = XLSXDataEngine::tr("The workbook \"%1\" names a worksheet that it does not hold.").arg(m_path);
             return false;
         }
-        const QString relative
-            = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QString(QLatin1String("xl/") + target);
-        const QString member = QDir::cleanPath(relative);
-        if (member.isEmpty() || member.startsWith(QLatin1Char('/')) || member == QLatin1String("..")
-            || member.startsWith(QLatin1String("../"))) {
-            error = XLSXDataEngine::tr("The workbook \"%1\" names a part outside its package.").arg(m_path);
+        QString member;
+        if (!memberOf(target, member))
             return false;
-        }
         m_sheets.append(member);
+    }
+    for (auto part : { std::make_pair(&sharedTarget, &m_sharedPart), std::make_pair(&stylesTarget, &m_stylesPart) }) {
+        if (part.first->isEmpty())
+            continue;
+        if (!memberOf(*part.first, part.second->member))
+            return false;
+        part.second->named = true;
     }
     return true;
 }
@@ -262,13 +307,37 @@ bool XlsxPackage::readSharedStrings(QString &error)
 {
     QByteArray bytes;
     bool present = false;
-    if (!readPart(QStringLiteral("xl/sharedStrings.xml"), bytes, present, error))
+    if (!readPart(m_sharedPart.member, bytes, present, error))
         return false;
-    if (!present)
-        return true;
+    if (!present) {
+        // Without its table every text cell of the workbook would read as empty: the titles
+        // too, and the column map would offer nothing.
+        if (m_sharedPart.named)
+            error = missingPart(m_sharedPart.member);
+        return !m_sharedPart.named;
+    }
     QString reason;
     if (!XLSXDataBase::parseSharedStrings(bytes, m_shared, kMaxSharedStrings, &reason)) {
         error = XLSXDataEngine::tr("The shared strings of \"%1\" cannot be read: %2").arg(m_path, reason);
+        return false;
+    }
+    return true;
+}
+
+bool XlsxPackage::readStyles(QString &error)
+{
+    QByteArray bytes;
+    bool present = false;
+    if (!readPart(m_stylesPart.member, bytes, present, error))
+        return false;
+    if (!present) {
+        if (m_stylesPart.named)
+            error = missingPart(m_stylesPart.member);
+        return !m_stylesPart.named;
+    }
+    QString reason;
+    if (!XLSXDataEngine::styleFormatCodes(bytes, m_formatCodes, &reason)) {
+        error = XLSXDataEngine::tr("The styles of \"%1\" cannot be read: %2").arg(m_path, reason);
         return false;
     }
     return true;
@@ -348,8 +417,17 @@ bool XlsxPackage::readSheet(int index, XlsxCells &cells, bool titlesOnly, QStrin
                 if (type == QLatin1String("s")) {
                     bool ok = false;
                     const int at = value.trimmed().toInt(&ok);
-                    if (!ok || at < 0 || at >= m_shared.size())
-                        continue;
+                    // A string the table does not hold was lost with a part of it: the cell
+                    // would read as empty, a task without its name.
+                    if (!ok || at < 0 || at >= m_shared.size()) {
+                        xml.raiseError(XLSXDataEngine::tr("the cell %1%2 refers to shared string %3, which the "
+                                                          "workbook does not hold (it holds %4): the file is damaged")
+                                           .arg(XLSXDataBase::columnLetters(column + 1))
+                                           .arg(row + 1)
+                                           .arg(value.trimmed())
+                                           .arg(m_shared.size()));
+                        break;
+                    }
                     text = m_shared.at(at);
                 } else if (type == QLatin1String("inlineStr")) {
                     text = inlineText;
@@ -436,7 +514,8 @@ bool XLSXDataEngine::importData(const QString &path)
     XlsxPackage *book = package(path);
     if (!book)
         return false;
-    parseStyles(book->styles());
+    for (const QString &code : book->formatCodes())
+        m_dateTimeFormat = parseFormatType(code);
     // Every sheet is read before the project is touched: a damaged one changes nothing.
     const int count = qMin(book->sheetCount(), 3);
     QVector<XlsxCells> cells(count);
@@ -464,8 +543,17 @@ void XLSXDataEngine::parseStylesXml(const QString &folder)
 
 void XLSXDataEngine::parseStyles(const QByteArray &bytes)
 {
-    XlsxPartReader xml(bytes);
     QStringList codes;
+    if (!styleFormatCodes(bytes, codes, nullptr))
+        return;
+    for (const QString &code : qAsConst(codes))
+        m_dateTimeFormat = parseFormatType(code);
+}
+
+bool XLSXDataEngine::styleFormatCodes(const QByteArray &bytes, QStringList &codes, QString *reason)
+{
+    codes.clear();
+    XlsxPartReader xml(bytes);
     bool sheet = false;
     while (xml.next()) {
         if (!xml.isStartElement())
@@ -475,10 +563,12 @@ void XLSXDataEngine::parseStyles(const QByteArray &bytes)
         else if (sheet && xml.name() == QLatin1String("numFmt"))
             codes.append(xml.attribute("formatCode"));
     }
-    if (xml.hasError() || !sheet)
-        return;
-    for (const QString &code : qAsConst(codes))
-        m_dateTimeFormat = parseFormatType(code);
+    if (!xml.hasError())
+        return true;
+    codes.clear();
+    if (reason)
+        *reason = xml.errorString();
+    return false;
 }
 
 QString XLSXDataEngine::parseFormatType(const QString &code)

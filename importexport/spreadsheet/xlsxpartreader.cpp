@@ -48,6 +48,13 @@ bool XlsxPartReader::next()
         return false;
     }
     if (isStartElement()) {
+        // Refused as the element opens: a part of unclosed elements would otherwise hold
+        // every one of them open until its end, gigabytes from a part of megabytes.
+        if (m_declared.size() >= XmlParser::maxNesting) {
+            raiseError(XLSXDataEngine::tr("elements nested more than %1 levels deep, where workbooks nest a handful")
+                           .arg(XmlParser::maxNesting));
+            return false;
+        }
         int declared = 0;
         for (const QXmlStreamAttribute &a : attributes()) {
             if (isNamespaceDeclaration(a))

@@ -8,7 +8,9 @@
 
 // A stream reader over one XML part of an .xlsx package, with the rules every part is read
 // by: no document type, whose declarations are refused before the parser sees them; names
-// by their local part, prefixes left unresolved; and a bound on the namespaces declared in
+// by their local part, prefixes left unresolved; no element nested deeper than
+// XmlParser::maxNesting, the bound of every reader of outside XML, whose stack of open
+// elements would otherwise grow with the bytes; and a bound on the namespaces declared in
 // scope. Resolving a prefix walks every declaration in scope: a part of kilobytes declaring
 // tens of thousands of them around many elements reads for minutes, and the import needs
 // only local names.

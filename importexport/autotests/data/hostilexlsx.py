@@ -22,6 +22,15 @@ a resource sheet and a work sheet; KIND adds the hostile part:
                  never closed
   prefixed       every part written with a prefix for its namespace, the cells declaring
                  a prefix "r" beside their attribute r
+  deepbook       the workbook part nesting 257 elements deep, one past the bound of every
+                 reader; deeprels, deepstrings, deepstyles and deepsheet the same in the
+                 workbook's relationships, the shared strings, the styles and the task sheet
+  deep256        the task sheet nesting 256 elements deep, as deep as a reader takes
+  deepafterdata  the task sheet followed by 4 million elements that are never closed
+  missingstrings the task sheet's texts in a shared-string table that the relationships
+                 name and the archive lacks
+  missingstyles  a styles part that the relationships name and the archive lacks
+  loststring     the task sheet naming a shared string past the end of the table
 Members are written as streams, so no part is ever held whole in memory.
 """
 import sys
@@ -76,6 +85,38 @@ TASKS = sheet(
 )
 RESOURCES = sheet('<row r="1">%s</row>' % inline("A1", "Name"))
 WORK_TITLES = '<row r="1">%s%s</row>' % (inline("A1", "Task"), inline("B1", "Resource"))
+
+
+def nested(part, levels):
+    """The part with `levels` elements nested just inside its root, so that it nests
+    `levels` + 1 deep."""
+    head, body = part.split("?>", 1)
+    root_end = body.index(">") + 1
+    if body[root_end - 2] == "/":
+        sys.exit("the root of the part is empty")
+    return head + "?>" + body[:root_end] + "<n>" * levels + "</n>" * levels + body[root_end:]
+
+
+def unclosed_after_data(count):
+    yield TASKS.replace("</worksheet>", "")
+    chunk = b"<n>" * 100000
+    for _ in range(count // 100000):
+        yield chunk
+    yield "</worksheet>"
+
+
+def shared_tasks():
+    """The task sheet with its texts in the shared strings "ID", "Task", "Alpha"."""
+    return sheet(
+        '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>'
+        '<row r="2"><c r="A2"><v>1</v></c><c r="B2" t="s"><v>2</v></c></row>'
+    )
+
+
+STYLES = (
+    '<?xml version="1.0" encoding="UTF-8"?><styleSheet xmlns="%s"><numFmts count="1">'
+    '<numFmt numFmtId="164" formatCode="yyyy-mm-dd"/></numFmts></styleSheet>' % MAIN
+)
 
 
 def write_stream(book, name, pieces):
@@ -166,15 +207,37 @@ def main():
     work = sheet(WORK_TITLES)
     strings = None
     part = prefixed if kind == "prefixed" else (lambda text: text)
+    deep = {"deepbook": "book", "deeprels": "rels", "deepstrings": "strings", "deepstyles": "styles"}
+    deep_part = deep.get(kind, "sheet" if kind in ("deepsheet", "deep256") else None)
+    levels = 255 if kind == "deep256" else 256
+
+    def nest(name, text):
+        return nested(text, levels) if deep_part == name else text
+
+    book_rels = BOOK_RELS
+    if kind == "missingstyles":
+        book_rels = book_rels.replace(
+            "</Relationships>", '<Relationship Id="rId5" Type="%s/styles" Target="styles.xml"/></Relationships>' % RELS
+        )
+    if kind in ("missingstrings", "loststring"):
+        tasks = [shared_tasks()]
+    elif kind == "sharedcopies":
+        tasks = [shared_copies(1400)]
+    elif kind == "deepafterdata":
+        tasks = unclosed_after_data(4000000)
+    else:
+        tasks = [nest("sheet", part(TASKS))]
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as book:
         write_stream(book, "[Content_Types].xml", [CONTENT_TYPES])
         write_stream(book, "_rels/.rels", [ROOT_RELS])
         if kind == "doctypebook":
             write_stream(book, "xl/workbook.xml", doctype_book(1000))
         else:
-            write_stream(book, "xl/workbook.xml", [part(WORKBOOK)])
-        write_stream(book, "xl/_rels/workbook.xml.rels", [BOOK_RELS])
-        write_stream(book, "xl/worksheets/sheet1.xml", [shared_copies(1400) if kind == "sharedcopies" else part(TASKS)])
+            write_stream(book, "xl/workbook.xml", [nest("book", part(WORKBOOK))])
+        write_stream(book, "xl/_rels/workbook.xml.rels", [nest("rels", book_rels)])
+        if deep_part == "styles":
+            write_stream(book, "xl/styles.xml", [nest("styles", STYLES)])
+        write_stream(book, "xl/worksheets/sheet1.xml", tasks)
         write_stream(book, "xl/worksheets/sheet2.xml", [part(RESOURCES)])
         if kind == "lastcell":
             work = sheet(WORK_TITLES + '<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
@@ -199,8 +262,12 @@ def main():
                 '<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaa">]>'
                 '<sst xmlns="%s"><si><t>&a;</t></si></sst>' % MAIN
             )
-        else:
-            strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>unused</t></si></sst>' % MAIN
+        elif kind == "loststring":
+            strings = '<?xml version="1.0"?><sst xmlns="%s"><si><t>ID</t></si><si><t>Task</t></si></sst>' % MAIN
+        elif kind != "missingstrings":
+            strings = nest(
+                "strings", '<?xml version="1.0"?><sst xmlns="%s"><si><t>unused</t></si></sst>' % MAIN
+            )
         if strings is not None:
             write_stream(book, "xl/sharedStrings.xml", [strings])
         if kind == "manymembers":
@@ -220,6 +287,16 @@ def main():
             "manynamespaces",
             "doctypebook",
             "prefixed",
+            "deepbook",
+            "deeprels",
+            "deepstrings",
+            "deepstyles",
+            "deepsheet",
+            "deep256",
+            "deepafterdata",
+            "missingstrings",
+            "missingstyles",
+            "loststring",
         ):
             sys.exit("unknown kind " + kind)
     print("wrote", path)
