@@ -168,7 +168,8 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
     m_cellRect = QRectF(left, rowTop(m_currentRow), width, height + 1);
 
     if (!fromKeyboard
-        && (toggled || !event || event->modifiers() == Qt::ControlModifier || event->button() != Qt::LeftButton)) {
+        && (toggled || !event || event->modifiers() == Qt::ControlModifier || event->modifiers() == Qt::ShiftModifier
+            || event->button() != Qt::LeftButton)) {
         hideEditors();
         return;
     }
@@ -315,8 +316,12 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         }
         break;
     default:
-        break; // no editor; one already open stays
+        // No editor; one already open stays, with what was typed in it.
+        if (!fromKeyboard)
+            m_pressOpenedAt = QDateTime::currentMSecsSinceEpoch();
+        return;
     }
+    rememberFilledTexts();
     if (!fromKeyboard)
         m_pressOpenedAt = QDateTime::currentMSecsSinceEpoch();
 }
