@@ -11,6 +11,7 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 
+#include "document/tldocument.h"
 #include "tlversion.h"
 
 #include <QAction>
@@ -300,8 +301,6 @@ void TestHelpCommands::openerThatFailsTellsTheUser()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.treeView()->setFocus();
-    QTRY_VERIFY(window.treeView()->hasFocus());
     if (command == QLatin1String("Export PDF"))
         DialogSeam::queueFile(exported);
     window.action(command)->trigger();
@@ -319,9 +318,12 @@ void TestHelpCommands::openerThatFailsTellsTheUser()
     QCOMPARE(note->windowModality(), Qt::NonModal);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(note->testAttribute(Qt::WA_ShowWithoutActivating));
-    // The next key goes where the user was typing.
-    QVERIFY(window.treeView()->hasFocus());
-    QCOMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(note->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    // The next key typed into the plan is the plan's: Return adds a task, the note stays.
+    const int tasks = window.currentDocument()->taskCount();
+    QTest::keyClick(window.treeView(), Qt::Key_Return);
+    QCOMPARE(window.currentDocument()->taskCount(), tasks + 1);
+    QVERIFY(note->isVisible());
     note->close();
     QFile written(asked);
     QVERIFY(written.open(QIODevice::ReadOnly));
