@@ -1277,6 +1277,8 @@ void TestEditRoutes::fieldLeftUnchangedCommitsNothing_data()
         { "panel Start Date", [](MainWindow &w) -> QWidget * { return w.taskPage()->startEdit(); } },
         { "panel End Date", [](MainWindow &w) -> QWidget * { return w.taskPage()->finishEdit(); } },
         { "panel Duration", [](MainWindow &w) -> QWidget * { return w.taskPage()->durationSpin(); } },
+        { "panel Priority", [](MainWindow &w) -> QWidget * { return w.taskPage()->priorityBox(); } },
+        { "panel duration unit", [](MainWindow &w) -> QWidget * { return w.taskPage()->durationUnitBox(); } },
         { "grid Task", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Task); } },
         { "grid Start", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Start); } },
         { "grid Finish", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Finish); } },
