@@ -404,7 +404,8 @@ enum class Leave
     Tab,
     FocusElsewhere
 };
-using FieldOf = std::function<QWidget *(MainWindow &)>;
+// The field a row enters, as Typing gives it (here with nothing typed).
+using FieldOf = Typing;
 
 // The grid's cell of `kind` on row 0, pressed as a user presses it; the editor it opened.
 QWidget *pressGridCell(MainWindow &window, GridColumnKind kind)
@@ -427,7 +428,6 @@ Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Check)
 Q_DECLARE_METATYPE(Typing)
 Q_DECLARE_METATYPE(Leave)
-Q_DECLARE_METATYPE(FieldOf)
 
 class TestEditRoutes : public QObject
 {
@@ -1380,7 +1380,7 @@ void TestEditRoutes::typedDurationIsTakenAsTyped()
 
 // The keys the README's "Planning with Tavloplan" names and no other test presses, on the grid
 // of a shown window, each doing what the README says it does.
-using KeyRun = std::function<void(MainWindow &)>;
+using KeyRun = Route;
 using KeyCheck = std::function<bool(MainWindow &)>;
 
 namespace {
@@ -1408,7 +1408,6 @@ void keyOnTheGrid(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifie
 }
 } // namespace
 
-Q_DECLARE_METATYPE(KeyRun)
 Q_DECLARE_METATYPE(KeyCheck)
 
 void TestEditRoutes::readmeKeysDoWhatItSays_data()
