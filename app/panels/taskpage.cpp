@@ -259,7 +259,7 @@ void TaskPage::createTaskPage()
     m_durationSpin->setValue(1.0);
     connect(m_durationSpin, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!leftAsShown(m_durationSpin))
-            onDurationEditText(QString::number(m_durationSpin->value(), 'g', 15));
+            onDurationEditText(QString::number(m_durationSpin->value(), 'f', DurationSpinBox::s_typedDecimals));
     });
 
     m_durationUnitBox = new QComboBox(m_taskInfoPage);
