@@ -38,13 +38,16 @@ class Untouched(Session):
         self.check([t["Name"] for t in tasks] == NAMES, "the saved names are %s" % [t["Name"] for t in tasks])
         return [{k: t.get(k) for k in KEPT} for t in tasks]
 
-    def save_with_keys(self, path):
-        # Ctrl+S over a file that is there: done once the file is newer and whole.
+    def save_with_keys(self, path, changed):
+        # Ctrl+S over a file that is there. A plan with nothing changed may leave the file as
+        # it is; a changed one is saved once the file is newer and whole.
         stamp = os.stat(path).st_mtime_ns
         self.desk.key("ctrl+s")
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + (30 if changed else 3)
         while os.stat(path).st_mtime_ns == stamp and time.monotonic() < deadline:
             time.sleep(0.3)
+        if changed:
+            self.check(os.stat(path).st_mtime_ns != stamp, "Ctrl+S wrote the changed plan")
         self.wait_file(path)
 
     def leave_cells_untouched(self):
@@ -100,13 +103,13 @@ def main():
         session.check(abs(hours - 2.0) < 1e-6, "the first task lasts two hours: %s h" % hours)
         session.leave_cells_untouched()
         session.begin("saved again")
-        session.save_with_keys(path)
+        session.save_with_keys(path, changed=False)
         again = session.saved_tasks(path)
         session.check(again == first, "the tasks are as first saved: %s, were %s" % (again, first))
         session.begin("Undo undoes the duration typed")
         session.desk.key("ctrl+z")
         session.desk.settle(0.8)
-        session.save_with_keys(path)
+        session.save_with_keys(path, changed=True)
         undone = session.saved_tasks(path)
         session.check(undone[0]["DurationSecs"] != first[0]["DurationSecs"],
                       "Undo took back the typed duration, not a step of a cell left as it was: %s" % undone)
