@@ -70,6 +70,7 @@ void Startup::loadSettings()
     config.load(QStringLiteral("settings.xml"));
     if (config.m_currencyUnit.isEmpty()) {
         config.m_currencyUnit = fallback;
+        DataFormat::setUserCurrencyUnit(fallback, false);
         return;
     }
     // A plan stores no currency: its amounts read in the one in effect. One the user never
