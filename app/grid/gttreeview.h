@@ -119,8 +119,6 @@ public:
 
     // Selection.
     void clickMutiRow(bool multi, bool toggle, int row);
-    // The rows from the anchor to `row`, both included, become the selection.
-    void selectRangeTo(int row);
     void setClickMutiRowActive();
     void outRowSetLastRow();
     void selectMutiRow(const QPoint &start, const QPoint &end);
@@ -399,8 +397,6 @@ private:
     QHash<const QObject *, QString> m_filledTexts;
     int m_multiFirstRow = -1;
     int m_multiLastRow = -1;
-    // Where a Shift+click or Shift+arrow range starts: the row last picked without Shift.
-    int m_anchorRow = -1;
     QList<int> m_selectedRows;
     // The tasks the last selection marked, and the document, task count and undo or redo
     // count it marked them at: while all hold, only these can carry a mark.

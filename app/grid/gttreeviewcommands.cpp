@@ -212,12 +212,6 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         return false;
     const int key = event->key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-    // Shift+Up and Shift+Down extend the rows picked from the anchor, and stop at the ends.
-    const bool extend
-        = (key == Qt::Key_Up || key == Qt::Key_Down) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-    // A selection made elsewhere (the chart, a command) extends from its current row.
-    if (extend && !m_selectedRows.contains(m_anchorRow))
-        m_anchorRow = qMax(m_currentRow, 0);
     if (arrow) {
         // Leaving the cell ends its edit as Return does; a refused value keeps the editor
         // and the cell.
@@ -243,7 +237,7 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         }
         break;
     case Qt::Key_Up:
-        row = row <= 0 ? (extend ? 0 : rows - 1) : row - 1;
+        row = row <= 0 ? rows - 1 : row - 1;
         break;
     case Qt::Key_Right:
         column = column < 0 ? 1 : column + 1;
@@ -253,7 +247,7 @@ bool GtTreeView::keyPress(QKeyEvent *event)
         }
         break;
     case Qt::Key_Down:
-        row = row + 1 >= rows ? (extend ? rows - 1 : 0) : row + 1;
+        row = row + 1 >= rows ? 0 : row + 1;
         break;
     default:
         break;
@@ -268,14 +262,9 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     const QString typed = event->text();
     const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (extend) {
-        selectRangeTo(row);
-    } else {
-        clickMutiRow(false, false, row);
-        m_anchorRow = row;
-    }
+    clickMutiRow(false, false, row);
     setClickMutiRowActive();
-    updataItem(row, column, extend);
+    updataItem(row, column, false);
     // An arrow only moves the current cell: the bars stay where they are, and laying out
     // every one of them again made each key cost as much as a reschedule. Insert is a step
     // that announced what it moved, and typing only opens an editor: neither moves a bar.

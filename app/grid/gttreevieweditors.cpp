@@ -168,8 +168,7 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
     m_cellRect = QRectF(left, rowTop(m_currentRow), width, height + 1);
 
     if (!fromKeyboard
-        && (toggled || !event || event->modifiers() == Qt::ControlModifier || event->modifiers() == Qt::ShiftModifier
-            || event->button() != Qt::LeftButton)) {
+        && (toggled || !event || event->modifiers() == Qt::ControlModifier || event->button() != Qt::LeftButton)) {
         hideEditors();
         return;
     }

@@ -46,14 +46,6 @@ void GtTreeView::clickMutiRow(bool multi, bool toggle, int row)
     std::sort(m_selectedRows.begin(), m_selectedRows.end());
 }
 
-void GtTreeView::selectRangeTo(int row)
-{
-    const int anchor = m_anchorRow >= 0 && m_anchorRow < rowCount() ? m_anchorRow : row;
-    m_selectedRows.clear();
-    for (int r = qMin(anchor, row); r <= qMax(anchor, row); ++r)
-        m_selectedRows.append(r);
-}
-
 void GtTreeView::setClickMutiRowActive()
 {
     TLDocument *doc = readyDocument();
@@ -264,9 +256,6 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint p = event->pos();
     m_pressPos = p;
-    // A selection made elsewhere (the chart, a command) extends from its current row.
-    if (!m_selectedRows.contains(m_anchorRow))
-        m_anchorRow = m_currentRow;
     m_multiSelRect = QRectF();
     m_multiFirstRow = m_multiLastRow = -1;
     const int docX = p.x() + m_hScroll;
@@ -313,16 +302,7 @@ void GtTreeView::mousePressEvent(QMouseEvent *event)
     }
 
     const bool ctrl = event->modifiers() == Qt::ControlModifier;
-    // Shift+click picks the rows from the last one picked without Shift to this one, as
-    // Ctrl+click adds one row.
-    const bool range = event->modifiers() == Qt::ShiftModifier && left && !inHeader && m_currentRow >= 0;
-    if (range) {
-        selectRangeTo(m_currentRow);
-    } else {
-        clickMutiRow(ctrl, ctrl && left, m_currentRow);
-        if (left && !inHeader)
-            m_anchorRow = m_currentRow;
-    }
+    clickMutiRow(ctrl, ctrl && left, m_currentRow);
     setClickMutiRowActive();
     // The commands follow the press before a menu opens on it; the views after it closed.
     m_host->edited(ViewChange::Selection);
