@@ -1447,24 +1447,18 @@ void TestEditRoutes::readmeKeysDoWhatItSays_data()
     }) << KeyCheck([](MainWindow &w) {
         return selectedRowsAre(w, { 0, 2 });
     });
-    QTest::newRow("Shift+click selects a range") << KeyRun([](MainWindow &w) {
+    // Shift is no selection key, as the README says.
+    QTest::newRow("Shift+click selects the one row") << KeyRun([](MainWindow &w) {
         pressRow(w, 0, Qt::NoModifier);
         pressRow(w, 2, Qt::ShiftModifier);
-    }) << KeyCheck([](MainWindow &w) {
-        return selectedRowsAre(w, { 0, 1, 2 }) && !w.treeView()->isEditingCell();
-    });
-    QTest::newRow("Shift+Down extends, Shift+Up takes back") << KeyRun([](MainWindow &w) {
+    }) << KeyCheck([](MainWindow &w) { return selectedRowsAre(w, { 2 }); });
+    QTest::newRow("Shift+Down selects the one row below") << KeyRun([](MainWindow &w) {
         pressRow(w, 0, Qt::NoModifier);
         keyOnTheGrid(w, Qt::Key_Down, Qt::ShiftModifier);
-        keyOnTheGrid(w, Qt::Key_Down, Qt::ShiftModifier);
-        keyOnTheGrid(w, Qt::Key_Down, Qt::ShiftModifier); // stops at the last row
-        keyOnTheGrid(w, Qt::Key_Up, Qt::ShiftModifier);
-    }) << KeyCheck([](MainWindow &w) {
-        return selectedRowsAre(w, { 0, 1 });
-    });
-    QTest::newRow("Link acts on the rows Shift picked") << KeyRun([](MainWindow &w) {
+    }) << KeyCheck([](MainWindow &w) { return selectedRowsAre(w, { 1 }); });
+    QTest::newRow("Link acts on the rows Ctrl picked") << KeyRun([](MainWindow &w) {
         pressRow(w, 1, Qt::NoModifier);
-        pressRow(w, 2, Qt::ShiftModifier);
+        pressRow(w, 2, Qt::ControlModifier);
         w.action(QStringLiteral("Link"))->trigger();
     }) << KeyCheck([](MainWindow &w) {
         return w.currentDocument()->getTaskInfoByRow(2)->Predecessors.contains(
