@@ -77,6 +77,8 @@ public:
     using QDoubleSpinBox::QDoubleSpinBox;
     static constexpr int s_shownDecimals = 1;
     static constexpr int s_typedDecimals = 6;
+    // The box's own line, whose textEdited says the user typed.
+    QLineEdit *line() const { return lineEdit(); }
 
 protected:
     QString textFromValue(double value) const override
@@ -257,9 +259,15 @@ void TaskPage::createTaskPage()
     m_durationSpin->setDecimals(DurationSpinBox::s_typedDecimals);
     m_durationSpin->setRange(0, 100000);
     m_durationSpin->setValue(1.0);
+    // Typed digits beyond the one shown ("0.26" over a shown "0.3") read back as the shown
+    // text by the time the box says its editing finished: the typing itself is the edit.
+    connect(static_cast<DurationSpinBox *>(m_durationSpin)->line(), &QLineEdit::textEdited, this,
+        [this] { m_durationTyped = true; });
     connect(m_durationSpin, &QDoubleSpinBox::editingFinished, this, [this] {
-        if (!leftAsShown(m_durationSpin))
-            onDurationEditText(QString::number(m_durationSpin->value(), 'f', DurationSpinBox::s_typedDecimals));
+        if (leftAsShown(m_durationSpin))
+            return;
+        m_durationTyped = false;
+        onDurationEditText(QString::number(m_durationSpin->value(), 'f', DurationSpinBox::s_typedDecimals));
     });
 
     m_durationUnitBox = new QComboBox(m_taskInfoPage);
@@ -474,6 +482,7 @@ QList<QWidget *> TaskPage::typedFields() const
 
 void TaskPage::rememberShownTexts()
 {
+    m_durationTyped = false;
     m_shownTexts.clear();
     for (const QWidget *field : typedFields())
         m_shownTexts.insert(field, fieldText(field));
@@ -613,7 +622,7 @@ void TaskPage::applyProgress(int value, bool fromSlider)
 
 bool TaskPage::leftAsShown(QWidget *field)
 {
-    if (!m_taskInfo || fieldText(field) != m_shownTexts.value(field))
+    if (!m_taskInfo || fieldText(field) != m_shownTexts.value(field) || (field == m_durationSpin && m_durationTyped))
         return false;
     // Return makes a box read its text again: the start's seconds and the duration's
     // decimals, which the box does not show, are the task's once more.

@@ -139,6 +139,8 @@ private:
     int m_treeItemCount = 0;
     // The progress box's value was changed by the user since its last commit.
     bool m_progressTyped = false;
+    // The duration box's text was typed in since the page last showed its task.
+    bool m_durationTyped = false;
     QHash<const QWidget *, QString> m_shownTexts;
 };
 

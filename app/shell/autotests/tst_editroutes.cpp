@@ -1353,28 +1353,40 @@ void TestEditRoutes::fieldLeftUnchangedCommitsNothing()
 void TestEditRoutes::typedDurationIsTakenAsTyped_data()
 {
     QTest::addColumn<bool>("panel");
-    QTest::newRow("panel") << true;
-    QTest::newRow("grid") << false;
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("days");
+    const QString fiveDays = QString::fromLatin1(Plan);
+    // Two hours, shown 0.3 d: 0.26 d reads back as the same "0.3" once the box shows it.
+    const QString twoHours = QStringLiteral("A | start=2024-01-08T08:00 | finish=2024-01-08T10:00\n");
+    QTest::newRow("panel, 0.375 d") << true << fiveDays << "0.375" << 0.375;
+    QTest::newRow("grid, 0.375 d") << false << fiveDays << "0.375" << 0.375;
+    QTest::newRow("panel, 0.26 d over 0.25 d") << true << twoHours << "0.26" << 0.26;
+    QTest::newRow("grid, 0.26 d over 0.25 d") << false << twoHours << "0.26" << 0.26;
 }
 
 void TestEditRoutes::typedDurationIsTakenAsTyped()
 {
     QFETCH(bool, panel);
+    QFETCH(QString, plan);
+    QFETCH(QString, typed);
+    QFETCH(double, days);
     MainWindow window;
-    showWindow(window);
+    const QByteArray text = plan.toLatin1();
+    showWindow(window, text.constData());
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     TLDocument *doc = window.currentDocument();
     QWidget *field = panel ? typeIntoPanel(window, window.taskPage()->durationSpin(), { Qt::Key_End }, {})
-                           : typeIntoDurationCell(window, 0, QStringLiteral("0.375"));
+                           : typeIntoDurationCell(window, 0, typed);
     QVERIFY(field);
     if (panel) {
         window.taskPage()->durationSpin()->selectAll();
-        QTest::keyClicks(field, QStringLiteral("0.375"));
+        QTest::keyClicks(field, typed);
     }
     QTest::keyClick(field, Qt::Key_Return);
     const TLTaskInfo *a = doc->getTaskInfoByRow(0);
-    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(doc, a), 0.375);
+    QVERIFY(qAbs(TLTaskInfo::getDurValueByTaskInfo(doc, a) - days) < 1e-6);
     QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
 }
 
