@@ -211,12 +211,15 @@ void TaskPage::createTaskPage()
     m_progressSpin->setValue(0);
     m_progressSpin->setFixedSize(UiScale::px(60), UiScale::px(24));
     // Applied when the editing finishes, not on every keystroke: a typed "50" is one edit.
-    // Leaving the box without typing is no edit (0 % would otherwise record a step each time);
-    // Return confirms the value shown, which the box reports as a change.
+    // Leaving the box without typing is no edit (0 % would otherwise record a step each time).
     connect(m_progressSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { m_progressTyped = true; });
     connect(m_progressSpin, &QSpinBox::editingFinished, this, [this] {
-        if (!m_progressTyped)
+        // Return confirms the value shown, which the box reports as a change even when nothing
+        // was typed: a box left showing what it showed is no edit (33 % shown for 33.3 %).
+        if (!m_progressTyped || leftAsShown(m_progressSpin)) {
+            m_progressTyped = false;
             return;
+        }
         m_progressTyped = false;
         onProgressEditText(QString::number(m_progressSpin->value()));
     });

@@ -1357,12 +1357,13 @@ void TestEditRoutes::typedDurationIsTakenAsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("days");
     const QString fiveDays = QString::fromLatin1(Plan);
-    // Two hours, shown 0.3 d: 0.26 d reads back as the same "0.3" once the box shows it.
+    // Two hours, shown 0.3 d: 0.3125 d (two and a half hours) reads back as the same "0.3" once
+    // the box shows it.
     const QString twoHours = QStringLiteral("A | start=2024-01-08T08:00 | finish=2024-01-08T10:00\n");
     QTest::newRow("panel, 0.375 d") << true << fiveDays << "0.375" << 0.375;
     QTest::newRow("grid, 0.375 d") << false << fiveDays << "0.375" << 0.375;
-    QTest::newRow("panel, 0.26 d over 0.25 d") << true << twoHours << "0.26" << 0.26;
-    QTest::newRow("grid, 0.26 d over 0.25 d") << false << twoHours << "0.26" << 0.26;
+    QTest::newRow("panel, 0.3125 d over 0.25 d") << true << twoHours << "0.3125" << 0.3125;
+    QTest::newRow("grid, 0.3125 d over 0.25 d") << false << twoHours << "0.3125" << 0.3125;
 }
 
 void TestEditRoutes::typedDurationIsTakenAsTyped()

@@ -94,8 +94,6 @@ void TestHelpCommands::commandsOpenTheirPages_data()
                              << "https://tavloplan.example/support.php";
     QTest::newRow("shortcuts") << "Shortcut Key"
                                << "https://tavloplan.example/project/shortcut/";
-    // An export hands its file to the opener: no program for the type either.
-    QTest::newRow("export PDF") << "Export PDF" << QString();
 }
 
 void TestHelpCommands::commandsOpenTheirPages()
@@ -262,6 +260,8 @@ void TestHelpCommands::openerThatFailsTellsTheUser_data()
                          << "https://tavloplan.example/faq.php";
     QTest::newRow("shortcuts") << "Shortcut Key"
                                << "https://tavloplan.example/project/shortcut/";
+    // An export hands its file to the opener: no program for the type either.
+    QTest::newRow("export PDF") << "Export PDF" << QString();
 }
 
 // The desktop's own opener starts, finds no program for the address or file and ends in
