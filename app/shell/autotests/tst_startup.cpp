@@ -530,14 +530,24 @@ void TestStartup::currencyStaysAcrossLanguages()
         QSKIP("the format tables are not laid out beside the tests");
     const TLConfig savedConfig = TLDocument::s_config;
     const int savedLanguage = TLVersion::s_langID;
+    const QString path = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
+    QFile file(path);
+    const bool hadSettings = file.exists();
+    QByteArray savedSettings;
+    if (hadSettings && file.open(QIODevice::ReadOnly)) {
+        savedSettings = file.readAll();
+        file.close();
+    }
     const auto restore = qScopeGuard([&] {
         TLDocument::s_config = savedConfig;
         TLVersion::s_langID = savedLanguage;
         DataFormat::setUserCurrencyUnit(savedConfig.m_currencyUnit, false);
         DataFormat::s_inited = false;
-        QFile::remove(TLFilePathManager::configPath(QStringLiteral("settings.xml")));
+        QFile::remove(path);
+        QFile back(path);
+        if (hadSettings && back.open(QIODevice::WriteOnly))
+            back.write(savedSettings);
     });
-    QFile file(TLFilePathManager::configPath(QStringLiteral("settings.xml")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings Version=\"2.1\">%1</Settings>\n")
                    .arg(settings)
