@@ -99,8 +99,9 @@ def main():
         session.type_plan()
         path = session.save()
         first = session.saved_tasks(path)
-        hours = int(first[0]["DurationSecs"]) / 3600.0
-        session.check(abs(hours - 2.0) < 1e-6, "the first task lasts two hours: %s h" % hours)
+        # Against Review's one day, as the package counts durations.
+        days = int(first[0]["DurationSecs"]) / int(first[1]["DurationSecs"])
+        session.check(abs(days - 0.25) < 1e-6, "the first task lasts 0.25 d: %s d" % days)
         session.leave_cells_untouched()
         session.begin("saved again")
         session.save_with_keys(path, changed=False)
