@@ -309,6 +309,10 @@ private:
     // Commits the shown cell editor's value by the route Return takes; false when refused.
     bool commitShownEditor();
     void refocusEditor();
+    // Notes what each editor shows as filled from the task; `filledUnchanged` tells whether
+    // one still shows it.
+    void rememberFilledTexts();
+    bool filledUnchanged(const QObject *editor, const QString &text) const;
     // A commit made as the editor lost the focus (a click elsewhere), remembering a refusal
     // for the press that took the focus, which then leaves the editor open.
     void commitOnFocusOut(const std::function<bool()> &commit);
@@ -387,6 +391,10 @@ private:
     // When a press last opened an editor (ms since the epoch of a steady clock), so that the
     // double click it begins puts the cursor at the end of the text.
     qint64 m_pressOpenedAt = 0;
+    // What each in-place editor showed when it was filled from its task: an editor left
+    // showing it holds no typing, and committing it would put the rounded text (a duration
+    // to one decimal, a date without its time) in place of the task's value.
+    QHash<const QObject *, QString> m_filledTexts;
     int m_multiFirstRow = -1;
     int m_multiLastRow = -1;
     QList<int> m_selectedRows;

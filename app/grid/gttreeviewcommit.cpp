@@ -197,9 +197,28 @@ void GtTreeView::updateControlText(int row)
         break;
     }
     default:
-        break;
+        setClickMutiRowActive();
+        return;
     }
+    rememberFilledTexts();
     setClickMutiRowActive();
+}
+
+void GtTreeView::rememberFilledTexts()
+{
+    // Called when the current cell's editor was filled: the others are hidden, and hold
+    // nothing typed.
+    m_filledTexts.clear();
+    m_filledTexts.insert(m_textEdit, m_textEdit->text());
+    m_filledTexts.insert(m_valueSpinBox, m_valueSpinBox->text());
+    m_filledTexts.insert(m_dateTimeEdit, m_dateTimeEdit->text());
+    m_filledTexts.insert(m_baselineEdit, m_baselineEdit->text());
+}
+
+bool GtTreeView::filledUnchanged(const QObject *editor, const QString &text) const
+{
+    const auto filled = m_filledTexts.constFind(editor);
+    return filled != m_filledTexts.constEnd() && filled.value() == text;
 }
 
 // ---- commits ------------------------------------------------------------------------------
@@ -342,6 +361,8 @@ bool GtTreeView::taskNameBCostNotesEdit()
     if (!doc || !task)
         return true;
     const QString text = m_textEdit->text();
+    if (filledUnchanged(m_textEdit, text))
+        return true;
     // The editor holds no more than its maximum length of a value: one it was given longer and
     // that was left as given is no edit, or the end of the value would be lost.
     const auto unchanged = [this, &text](const QString &value) {
@@ -403,6 +424,8 @@ void GtTreeView::dateTimeEditingFinished()
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Start && kind != GridColumnKind::Finish)
         return;
+    if (filledUnchanged(m_dateTimeEdit, m_dateTimeEdit->text()))
+        return;
     const bool start = kind == GridColumnKind::Start;
     const QDateTime typed = m_dateTimeEdit->dateTime();
     // The finish shown unchanged is no edit (a milestone's finish is shown as its start).
@@ -423,6 +446,8 @@ bool GtTreeView::durationEditText(const QString &text)
         return true;
     const GridColumnKind kind = columnKind(m_currentColumn);
     if (kind != GridColumnKind::Duration && kind != GridColumnKind::Progress)
+        return true;
+    if (filledUnchanged(m_valueSpinBox, text))
         return true;
     unsigned int changes = TLChange::None;
     QString refusal;
@@ -501,6 +526,8 @@ void GtTreeView::baselineEditFinished()
         return;
     const bool start = kind == GridColumnKind::BaselineStart;
     const QString text = m_baselineEdit->text();
+    if (filledUnchanged(m_baselineEdit, text))
+        return;
     unsigned int t = 0;
     if (!text.trimmed().isEmpty()) {
         bool dateOnly = false;

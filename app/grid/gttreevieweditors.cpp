@@ -315,8 +315,12 @@ void GtTreeView::pressRowShowBtn(QMouseEvent *event, TLTaskInfo *task, bool from
         }
         break;
     default:
-        break; // no editor; one already open stays
+        // No editor; one already open stays, with what was typed in it.
+        if (!fromKeyboard)
+            m_pressOpenedAt = QDateTime::currentMSecsSinceEpoch();
+        return;
     }
+    rememberFilledTexts();
     if (!fromKeyboard)
         m_pressOpenedAt = QDateTime::currentMSecsSinceEpoch();
 }

@@ -18,6 +18,8 @@
 namespace {
 
 const char *const s_committed = "tlCommitted";
+// What a lag editor showed when it was made.
+const char *const s_shownText = "tlShownText";
 
 // The predecessor list on the predecessors tab, the successor list on the other.
 const QList<unsigned int> &linksOf(const TLTaskInfo *task, bool predecessors)
@@ -81,12 +83,17 @@ QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *spin = new QDoubleSpinBox(parent);
         spin->setFont(QFont());
         spin->setRange(0, 999999);
-        spin->setDecimals(1);
+        // A lag counts in the chart's lower-row unit: the editor names it, as the cell does,
+        // so that a 2 typed at the week scale reads as the two weeks it is.
+        const int unit = doc->getMinorUnit();
+        spin->setDecimals(unit == TLTaskInfo::Minute ? 0 : 1);
+        spin->setSuffix(QLatin1Char(' ') + TLDocument::getNameByMinorUnit(unsigned(unit), false));
         m_linkPage->m_lagTask = id ? doc->getTaskInfoByID(id) : nullptr;
         {
             const QSignalBlocker quiet(spin);
             spin->setValue(m_linkPage->getDurationValue(active, m_linkPage->m_lagTask, predecessors));
         }
+        spin->setProperty(s_shownText, spin->text());
         connect(spin, &QDoubleSpinBox::editingFinished, self, &ItemDelegate::durationEditFinished);
         return spin;
     }
@@ -221,7 +228,10 @@ void ItemDelegate::durationEditFinished()
     if (!spin || !m_linkPage || !doc || !doc->m_taskCollection || !doc->m_taskCollection->activeTask
         || !m_linkPage->m_lagTask || !m_linkPage->tabWidget())
         return;
-    if (alreadyCommitted())
+    // The lag as shown is rounded to a tenth: left as shown, it is no edit, and committing it
+    // would move the successor by the rounding.
+    const bool unchanged = spin->text() == spin->property(s_shownText).toString();
+    if (alreadyCommitted() || unchanged)
         return;
     TLTaskCollection *c = doc->m_taskCollection;
     TLTaskInfo *active = c->activeTask;

@@ -68,6 +68,28 @@ QString fieldText(const QWidget *field)
     return QString();
 }
 
+// The duration box shows a duration as the grid does, to one decimal, but keeps the task's
+// value whole and takes as many decimals as are typed: shown rounded, a 2-hour task (0.25 d)
+// read back as 0.3 d, and a typed 0.375 d (3 hours) was cut to 0.3 d as it was typed.
+class DurationSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    static constexpr int s_shownDecimals = 1;
+    static constexpr int s_typedDecimals = 6;
+    // The box's own line, whose textEdited says the user typed.
+    QLineEdit *line() const { return lineEdit(); }
+
+protected:
+    QString textFromValue(double value) const override
+    {
+        QString text = locale().toString(value, 'f', s_shownDecimals);
+        if (!isGroupSeparatorShown())
+            text.remove(locale().groupSeparator());
+        return text;
+    }
+};
+
 // The page's white reaches a list's entries: drawn as menu entries, the highlighted one was
 // white on white. Drawn as list items, it shows on the highlight's band.
 void styleList(QComboBox *box)
@@ -189,12 +211,15 @@ void TaskPage::createTaskPage()
     m_progressSpin->setValue(0);
     m_progressSpin->setFixedSize(UiScale::px(60), UiScale::px(24));
     // Applied when the editing finishes, not on every keystroke: a typed "50" is one edit.
-    // Leaving the box without typing is no edit (0 % would otherwise record a step each time);
-    // Return confirms the value shown, which the box reports as a change.
+    // Leaving the box without typing is no edit (0 % would otherwise record a step each time).
     connect(m_progressSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { m_progressTyped = true; });
     connect(m_progressSpin, &QSpinBox::editingFinished, this, [this] {
-        if (!m_progressTyped)
+        // Return confirms the value shown, which the box reports as a change even when nothing
+        // was typed: a box left showing what it showed is no edit (33 % shown for 33.3 %).
+        if (!m_progressTyped || leftAsShown(m_progressSpin)) {
+            m_progressTyped = false;
             return;
+        }
         m_progressTyped = false;
         onProgressEditText(QString::number(m_progressSpin->value()));
     });
@@ -232,13 +257,21 @@ void TaskPage::createTaskPage()
     connect(m_finishEdit, &QDateTimeEdit::editingFinished, this, &TaskPage::finishDateEditFinished);
     updateTimeFormat();
 
-    m_durationSpin = new QDoubleSpinBox(m_taskInfoPage);
+    m_durationSpin = new DurationSpinBox(m_taskInfoPage);
     m_durationSpin->setFixedHeight(fieldHeight);
-    m_durationSpin->setDecimals(1);
+    m_durationSpin->setDecimals(DurationSpinBox::s_typedDecimals);
     m_durationSpin->setRange(0, 100000);
     m_durationSpin->setValue(1.0);
-    connect(m_durationSpin, &QDoubleSpinBox::editingFinished, this,
-        [this] { onDurationEditText(QString::number(m_durationSpin->value(), 'f', 1)); });
+    // Typed digits beyond the one shown ("0.26" over a shown "0.3") read back as the shown
+    // text by the time the box says its editing finished: the typing itself is the edit.
+    connect(static_cast<DurationSpinBox *>(m_durationSpin)->line(), &QLineEdit::textEdited, this,
+        [this] { m_durationTyped = true; });
+    connect(m_durationSpin, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (leftAsShown(m_durationSpin))
+            return;
+        m_durationTyped = false;
+        onDurationEditText(QString::number(m_durationSpin->value(), 'f', DurationSpinBox::s_typedDecimals));
+    });
 
     m_durationUnitBox = new QComboBox(m_taskInfoPage);
     m_durationUnitBox->setFixedSize(UiScale::px(78), fieldHeight);
@@ -452,6 +485,7 @@ QList<QWidget *> TaskPage::typedFields() const
 
 void TaskPage::rememberShownTexts()
 {
+    m_durationTyped = false;
     m_shownTexts.clear();
     for (const QWidget *field : typedFields())
         m_shownTexts.insert(field, fieldText(field));
@@ -589,9 +623,29 @@ void TaskPage::applyProgress(int value, bool fromSlider)
     }
 }
 
+bool TaskPage::leftAsShown(QWidget *field)
+{
+    if (!m_taskInfo || fieldText(field) != m_shownTexts.value(field) || (field == m_durationSpin && m_durationTyped))
+        return false;
+    // Return makes a box read its text again: the start's seconds and the duration's
+    // decimals, which the box does not show, are the task's once more.
+    TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
+    if (!doc)
+        return true;
+    const QSignalBlocker quiet(field);
+    if (field == m_durationSpin && m_durationSpin->isEnabled()
+        && !(m_taskInfo->Milestone && !m_taskInfo->MilestoneBar && m_taskInfo->DurationSecs == 0))
+        m_durationSpin->setValue(TLTaskInfo::getDurValueByTaskInfo(doc, m_taskInfo));
+    else if (field == m_startEdit && m_taskInfo->Start != 0)
+        m_startEdit->setDateTime(TLTaskInfo::showDateTime(doc, m_taskInfo->Start, true));
+    else if (field == m_finishEdit && m_taskInfo->Finish != 0)
+        m_finishEdit->setDateTime(TLTaskInfo::showDateTime(doc, TLShownTime::finish(doc, m_taskInfo), false));
+    return true;
+}
+
 void TaskPage::startEditFinished()
 {
-    if (m_startEdit)
+    if (m_startEdit && !leftAsShown(m_startEdit))
         dealStartDateTime(m_startEdit->dateTime());
 }
 
@@ -606,7 +660,8 @@ void TaskPage::finishDateEditFinished()
     // Leaving the field as it was shown is no edit (a milestone's finish is shown as its start).
     TLDocument *doc = m_host ? m_host->currentDocument() : nullptr;
     if (doc && m_taskInfo
-        && m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(doc, m_taskInfo), false))
+        && (leftAsShown(m_finishEdit)
+            || m_finishEdit->dateTime() == TLTaskInfo::showDateTime(doc, TLShownTime::finish(doc, m_taskInfo), false)))
         return;
     if (m_finishEdit)
         dealFinishDateTime(m_finishEdit->dateTime());
@@ -630,6 +685,7 @@ void TaskPage::dealStartDateTime(QDateTime t)
             const QSignalBlocker quiet(m_startEdit);
             m_startEdit->setDateTime(shown);
         }
+        m_shownTexts.insert(m_startEdit, fieldText(m_startEdit));
     };
     // The date applies whether or not the grid shows its column.
     TLTaskEdits::setStart(doc, m_taskInfo, t);

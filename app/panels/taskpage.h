@@ -106,6 +106,9 @@ private:
     // text holds typing not yet committed.
     void rememberShownTexts();
     QList<QWidget *> typedFields() const;
+    // The field shows what the last refresh showed: leaving it is no edit, and it holds the
+    // task's value again, to the second and to every decimal it does not show.
+    bool leftAsShown(QWidget *field);
     void updateItemText(TLDocument *document, Resource *assignment, ResourceItem *item);
 
     PanelHost *m_host = nullptr;
@@ -136,6 +139,8 @@ private:
     int m_treeItemCount = 0;
     // The progress box's value was changed by the user since its last commit.
     bool m_progressTyped = false;
+    // The duration box's text was typed in since the page last showed its task.
+    bool m_durationTyped = false;
     QHash<const QWidget *, QString> m_shownTexts;
 };
 

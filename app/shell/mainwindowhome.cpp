@@ -296,6 +296,8 @@ void MainWindow::createGroupWork(Ribbon::RibbonPage *page)
                    "tasks."),
         QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(resources, SIGNAL(triggered(bool)), this, SLOT(resource()));
+    // No button shows it: the window holds it, or its key would reach no one.
+    addAction(resources);
     // Its picture path has no extension on purpose; the action is never shown.
     QAction *pdf
         = makeCommand(QStringLiteral("Export PDF"), ribbonPicture("home", "Export-PDF"), QT_TR_NOOP("Export PDF"));

@@ -60,6 +60,28 @@ void Startup::setApplicationIcon()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/tavloplan.svg")));
 }
 
+void Startup::loadSettings()
+{
+    TLConfig &config = TLDocument::s_config;
+    const QString own = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
+    const bool earlierStart = !own.isEmpty() && QFileInfo::exists(own);
+    const QString fallback = config.m_currencyUnit;
+    config.m_currencyUnit.clear();
+    config.load(QStringLiteral("settings.xml"));
+    if (config.m_currencyUnit.isEmpty()) {
+        config.m_currencyUnit = fallback;
+        DataFormat::setUserCurrencyUnit(fallback, false);
+        return;
+    }
+    // A plan stores no currency: its amounts read in the one in effect. One the user never
+    // picked is the language's, written down at the end of the start that used it; a start
+    // in another language keeps it, or every amount would show under another sign.
+    if (earlierStart && !(config.m_formatSetFlags & TLConfig::CurrencyUnitSet)) {
+        config.m_formatSetFlags |= TLConfig::CurrencyUnitSet;
+        DataFormat::setUserCurrencyUnit(config.m_currencyUnit, true);
+    }
+}
+
 QStringList Startup::translationFiles(int langId, const QString &appPath)
 {
     if (langId == 1)
@@ -385,7 +407,7 @@ int Startup::run(Application &app)
     QTranslator toolkitTranslator;
     QTranslator programTranslator;
     RuningLog::log(QStringLiteral("translator"));
-    TLDocument::s_config.load(QStringLiteral("settings.xml"));
+    loadSettings();
     loadTranslators(TLVersion::s_langID, appPath, toolkitTranslator, programTranslator);
     loadLook();
     lookLoaded.set_value();

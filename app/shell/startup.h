@@ -29,6 +29,11 @@ public:
     // settings and translations are loaded.
     static void loadLook();
 
+    // Reads the user's settings into the configuration. The currency of the first start's
+    // language stays the one in effect when a later start is in another language; the
+    // language's own applies at the first start, or when the user picks it.
+    static void loadSettings();
+
     // The toolkit's and the program's translation files for a language, in that
     // order, under appPath ("<root>/"); none for English.
     static QStringList translationFiles(int langId, const QString &appPath);

@@ -242,6 +242,34 @@ void DialogSeam::queueEscape()
     });
 }
 
+void DialogSeam::queueReturn()
+{
+    queueHandler([](QDialog *dialog) {
+        dialog->show();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+        dialog->hide();
+        return dialog->result();
+    });
+}
+
+void DialogSeam::showNote(QMessageBox *box)
+{
+    state().messages << box->text();
+    state().asked << box->windowTitle();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setWindowModality(Qt::NonModal);
+    // Shown over the window without becoming the active one: the next key still goes to
+    // where the user was typing.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->show();
+}
+
 void DialogSeam::queueFile(const QString &path, const QString &selectedFilter)
 {
     queueFiles(path.isEmpty() ? QStringList() : QStringList { path }, selectedFilter);

@@ -52,12 +52,19 @@ public:
     // is the dialog's result, for message boxes the clicked button's code.
     static void queueButton(const QString &caption);
     static void queueEscape();
+    // The next dialog or message box is answered by Return, typed where its focus is.
+    static void queueReturn();
     // The next file dialog returns this path (empty = cancelled) and filter.
     static void queueFile(const QString &path, const QString &selectedFilter = QString());
     static void queueFiles(const QStringList &paths, const QString &selectedFilter = QString());
     // The next menu picks the action with this text (ampersands ignored); an empty
     // text dismisses it.
     static void queueMenuAction(const QString &text);
+
+    // A message that arrives while the user works on (an opener that failed after its
+    // command ended): shown without waiting and without taking the focus or the keys, and
+    // recorded among the message texts. The box is deleted when closed.
+    static void showNote(QMessageBox *box);
 
     // What was asked, oldest first: window titles of dialogs and boxes, the text of
     // message boxes, captions of file dialogs, "menu" for menus.

@@ -28,11 +28,23 @@ void refuse(QWidget *parent, const QString &text)
     DialogSeam::execMessageBox(&box);
 }
 
-void refuseUnopened(QWidget *parent, const QUrl &url)
+QString unopenedText(const QUrl &url)
 {
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-    refuse(parent,
-        QCoreApplication::translate("ExternalOpener", "No program on this computer could open \"%1\".").arg(shown));
+    return QCoreApplication::translate("ExternalOpener", "No program on this computer could open \"%1\".").arg(shown);
+}
+
+void refuseUnopened(QWidget *parent, const QUrl &url) { refuse(parent, unopenedText(url)); }
+
+// The opener ends a second or two after the command that asked it (an export, a help
+// page): by then the user types on, and a modal box took the next key. Told as a note that
+// takes no keys.
+void noteUnopened(QWidget *parent, const QUrl &url)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("ExternalOpener", "Open"),
+        unopenedText(url), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    DialogSeam::showNote(box);
 }
 
 // The desktop's opener here is xdg-open. QDesktopServices only starts it and answers true,
@@ -55,7 +67,7 @@ bool desktopOpen(const QUrl &url, QWidget *parent)
         [process, owner, url](int code, QProcess::ExitStatus status) {
             process->deleteLater();
             if (status != QProcess::NormalExit || code != 0)
-                refuseUnopened(owner, url);
+                noteUnopened(owner, url);
         });
     process->start();
     if (!process->waitForStarted()) {

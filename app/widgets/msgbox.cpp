@@ -76,7 +76,10 @@ void MsgBox::setMsgBtnText(MsgBox *box, const QString &t0, const QString &t1, co
         box->button(Ok)->setText(t0);
         box->button(NoToAll)->setText(t1);
         box->button(Cancel)->setText(t2);
-        box->button(NoToAll)->setFocus();
+        // The first answer is the default: in the save question it is Save, and a Return
+        // typed out of habit must not throw the edits away.
+        box->setDefaultButton(Ok);
+        box->button(Ok)->setFocus();
     } else if (!t1.isEmpty()) {
         box->setStandardButtons(Ok | Cancel);
         box->button(Ok)->setText(t0);

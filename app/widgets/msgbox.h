@@ -29,8 +29,8 @@ public:
         const QString &t1 = QString(), const QString &t2 = QString());
     static int question(QWidget *parent, const QString &title, const QString &text, const QString &t0,
         const QString &t1 = QString(), const QString &t2 = QString());
-    // Gives a box the text buttons: three texts make Ok, NoToAll and Cancel (focus
-    // on the middle one), two make Ok and Cancel (focus on Ok), one makes Ok.
+    // Gives a box the text buttons: three texts make Ok, NoToAll and Cancel (Ok the
+    // default, with the focus), two make Ok and Cancel (focus on Ok), one makes Ok.
     static void setMsgBtnText(MsgBox *box, const QString &t0, const QString &t1, const QString &t2);
     // The answer of a text form for the toolkit's result.
     static int textAnswer(int result);

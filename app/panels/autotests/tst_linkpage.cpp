@@ -168,6 +168,40 @@ private slots:
         QVERIFY(undoRedoRoundTrip(p.doc(), before, QStringLiteral("Modify")));
     }
 
+    // A bare number in the Lag cell counts in the chart's lower-row unit: the editor names it,
+    // and a typed number keeps it.
+    void lagEditorNamesTheChartUnit()
+    {
+        Page p(QStringLiteral("A | days=2\nB | after=1 | days=2\n"), 0);
+        p.page->tabWidget()->setCurrentIndex(1); // successors
+        auto *spin = qobject_cast<QDoubleSpinBox *>(p.edit(0, 2));
+        const QString unit = TLDocument::getNameByMinorUnit(unsigned(p.doc()->getMinorUnit()), false);
+        QVERIFY(!unit.isEmpty());
+        QCOMPARE(spin->suffix(), QLatin1Char(' ') + unit);
+        QVERIFY2(spin->text().endsWith(unit), qPrintable(spin->text()));
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("2"));
+        QCOMPARE(spin->text(), QStringLiteral("2 ") + unit);
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(p.page->getDurationValue(p.task(0), p.task(1), false), 2.0);
+        QCOMPARE(p.table()->item(0, 2)->text(), QStringLiteral("2 ") + unit);
+    }
+
+    // A lag the cell shows rounded (two hours, 0.25 d, shown 0.3 d), its editor opened and left
+    // with nothing typed, moves no task and records no step.
+    void lagLeftAsShownIsNoEdit()
+    {
+        Page p(QStringLiteral("A | start=2024-01-08T08:00 | finish=2024-01-08T10:00\n"
+                              "B | after=1 | start=2024-01-08T13:00 | finish=2024-01-08T15:00\n"),
+            0);
+        p.page->tabWidget()->setCurrentIndex(1); // successors
+        const QByteArray before = ProjectFixture::snapshot(*p.doc());
+        auto *spin = qobject_cast<QDoubleSpinBox *>(p.edit(0, 2));
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(ProjectFixture::snapshot(*p.doc()), before);
+        QCOMPARE(p.steps(), 0);
+    }
+
     void withoutHostNothingIsBuilt()
     {
         QWidget plain;

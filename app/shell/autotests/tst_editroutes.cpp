@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -389,11 +390,44 @@ QToolButton *ribbonButton(MainWindow &window, const QString &caption)
     return nullptr;
 }
 
+// A plan whose values the fields show rounded: A lasts two hours (0.25 d, shown 0.3), starts
+// and ends 59 seconds past a minute (the fields show minutes), is 33.3 % done (the panel shows
+// 33) and has a baseline cost of 12.345 (shown 12.35); B follows A.
+const char *const RoundedPlan = "A | start=2024-01-08T08:00 | finish=2024-01-08T10:00 | pct=33.3 | cost=12.345 | "
+                                "notes=n | custom=c | base=2024-01-08..2024-01-09\n"
+                                "B | after=1\n";
+
+// Where a field is entered, and how it is left without a key typed in it.
+enum class Leave
+{
+    Return,
+    Tab,
+    FocusElsewhere
+};
+// The field a row enters, as Typing gives it (here with nothing typed).
+using FieldOf = Typing;
+
+// The grid's cell of `kind` on row 0, pressed as a user presses it; the editor it opened.
+QWidget *pressGridCell(MainWindow &window, GridColumnKind kind)
+{
+    GtTreeView *grid = window.treeView();
+    const int column = columnOf(window, kind);
+    if (column < 0)
+        return nullptr;
+    grid->updataItem(0, column, false);
+    const double top = grid->rowTop(0) - grid->vScroll();
+    const double left = grid->columnX(column - 1) - grid->hScroll();
+    // Right of the outline toggle in the name, the middle of any other cell.
+    const int x = int(kind == GridColumnKind::Task ? left + 60 : left + grid->columnWidth(column) / 2);
+    ViewDriver::click(grid->viewport(), QPoint(x, int(top) + 10));
+    return grid->isEditingCell() ? QApplication::focusWidget() : nullptr;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Check)
 Q_DECLARE_METATYPE(Typing)
+Q_DECLARE_METATYPE(Leave)
 
 class TestEditRoutes : public QObject
 {
@@ -429,6 +463,12 @@ private slots:
     void commandShortcutMidEditCommitsFirst();
     void escapeThrowsTheTypingAway_data();
     void escapeThrowsTheTypingAway();
+    void fieldLeftUnchangedCommitsNothing_data();
+    void fieldLeftUnchangedCommitsNothing();
+    void typedDurationIsTakenAsTyped_data();
+    void typedDurationIsTakenAsTyped();
+    void readmeKeysDoWhatItSays_data();
+    void readmeKeysDoWhatItSays();
 
 private:
     // Runs the route on a fresh window; returns what the document shows afterwards.
@@ -1222,6 +1262,235 @@ void TestEditRoutes::escapeThrowsTheTypingAway()
     QVERIFY(committed(*doc));
     QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
     WindowTest::checkUndoRedo(window, before);
+}
+
+// A field entered and left, by Return, Tab or a click elsewhere, with nothing typed in it
+// leaves the task, the undo history and the modified mark as they were, though the field shows
+// the value rounded.
+void TestEditRoutes::fieldLeftUnchangedCommitsNothing_data()
+{
+    QTest::addColumn<FieldOf>("field");
+    QTest::addColumn<Leave>("leave");
+    const QList<QPair<QString, FieldOf>> fields {
+        { "panel Name", [](MainWindow &w) -> QWidget * { return w.taskPage()->nameEdit(); } },
+        { "panel Progress", [](MainWindow &w) -> QWidget * { return w.taskPage()->progressSpin(); } },
+        { "panel Start Date", [](MainWindow &w) -> QWidget * { return w.taskPage()->startEdit(); } },
+        { "panel End Date", [](MainWindow &w) -> QWidget * { return w.taskPage()->finishEdit(); } },
+        { "panel Duration", [](MainWindow &w) -> QWidget * { return w.taskPage()->durationSpin(); } },
+        { "panel Priority", [](MainWindow &w) -> QWidget * { return w.taskPage()->priorityBox(); } },
+        { "panel duration unit", [](MainWindow &w) -> QWidget * { return w.taskPage()->durationUnitBox(); } },
+        { "grid Task", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Task); } },
+        { "grid Start", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Start); } },
+        { "grid Finish", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Finish); } },
+        { "grid Duration", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Duration); } },
+        { "grid Progress", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Progress); } },
+        { "grid Notes", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Notes); } },
+        { "grid Baseline Cost", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::BaselineCost); } },
+        { "grid Customize", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::Customize); } },
+        { "grid Baseline Start", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::BaselineStart); } },
+        { "grid Baseline Finish", [](MainWindow &w) { return pressGridCell(w, GridColumnKind::BaselineFinish); } },
+    };
+    const QList<QPair<QString, Leave>> leaves { { "Return", Leave::Return }, { "Tab", Leave::Tab },
+        { "focus elsewhere", Leave::FocusElsewhere } };
+    for (const auto &field : fields) {
+        for (const auto &leave : leaves)
+            QTest::newRow(qPrintable(field.first + QStringLiteral(", ") + leave.first)) << field.second << leave.second;
+    }
+}
+
+void TestEditRoutes::fieldLeftUnchangedCommitsNothing()
+{
+    QFETCH(FieldOf, field);
+    QFETCH(Leave, leave);
+    MainWindow window;
+    window.resize(1400, 800);
+    auto built = ProjectFixture::build(QString::fromLatin1(RoundedPlan));
+    TLDocument *doc = built.get();
+    // A's dates 59 seconds past the minute the fields show; B follows.
+    TLTaskInfo *a = doc->getTaskInfoByRow(0);
+    a->Start += 59;
+    a->Finish += 59;
+    doc->rescheduleAll();
+    doc->m_modified = false;
+    for (RowColumnData::ColumnData *entry : qAsConst(doc->m_rowColumn->m_colDataList))
+        entry->IsHide = false;
+    window.addDocument(built.release());
+    window.updateViewPort(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WindowTest::select(window, { 0 });
+    doc->m_modified = false;
+    const QByteArray before = ProjectFixture::snapshot(*doc);
+
+    QWidget *entered = field(window);
+    QVERIFY(entered);
+    if (!entered->hasFocus())
+        entered->setFocus(Qt::MouseFocusReason);
+    QVERIFY(entered->hasFocus() || entered->isAncestorOf(QApplication::focusWidget()));
+    QWidget *typingTarget = QApplication::focusWidget();
+    switch (leave) {
+    case Leave::Return:
+        QTest::keyClick(typingTarget, Qt::Key_Return);
+        break;
+    case Leave::Tab:
+        QTest::keyClick(typingTarget, Qt::Key_Tab);
+        break;
+    case Leave::FocusElsewhere:
+        window.ganttView()->setFocus(Qt::MouseFocusReason);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(ProjectFixture::snapshot(*doc), before);
+    QCOMPARE(doc->m_actionManager.undoActionNames(), QStringList());
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(DialogSeam::messageTexts(), QStringList());
+}
+
+// A duration typed with more decimals than the fields show is taken as typed: 0.375 d is
+// three hours, in the panel's box as in the grid's cell.
+void TestEditRoutes::typedDurationIsTakenAsTyped_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("days");
+    const QString fiveDays = QString::fromLatin1(Plan);
+    // Two hours, shown 0.3 d: 0.3125 d (two and a half hours) reads back as the same "0.3" once
+    // the box shows it.
+    const QString twoHours = QStringLiteral("A | start=2024-01-08T08:00 | finish=2024-01-08T10:00\n");
+    QTest::newRow("panel, 0.375 d") << true << fiveDays << "0.375" << 0.375;
+    QTest::newRow("grid, 0.375 d") << false << fiveDays << "0.375" << 0.375;
+    QTest::newRow("panel, 0.3125 d over 0.25 d") << true << twoHours << "0.3125" << 0.3125;
+    QTest::newRow("grid, 0.3125 d over 0.25 d") << false << twoHours << "0.3125" << 0.3125;
+}
+
+void TestEditRoutes::typedDurationIsTakenAsTyped()
+{
+    QFETCH(bool, panel);
+    QFETCH(QString, plan);
+    QFETCH(QString, typed);
+    QFETCH(double, days);
+    MainWindow window;
+    const QByteArray text = plan.toLatin1();
+    showWindow(window, text.constData());
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TLDocument *doc = window.currentDocument();
+    QWidget *field = panel ? typeIntoPanel(window, window.taskPage()->durationSpin(), { Qt::Key_End }, {})
+                           : typeIntoDurationCell(window, 0, typed);
+    QVERIFY(field);
+    if (panel) {
+        window.taskPage()->durationSpin()->selectAll();
+        QTest::keyClicks(field, typed);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    const TLTaskInfo *a = doc->getTaskInfoByRow(0);
+    QVERIFY(qAbs(TLTaskInfo::getDurValueByTaskInfo(doc, a) - days) < 1e-6);
+    QCOMPARE(doc->m_actionManager.undoActionNames().size(), 1);
+}
+
+// The keys the README's "Planning with Tavloplan" names and no other test presses, on the grid
+// of a shown window, each doing what the README says it does.
+using KeyRun = Route;
+using KeyCheck = std::function<bool(MainWindow &)>;
+
+namespace {
+// A press on row `row`'s name cell with the modifiers given.
+void pressRow(MainWindow &window, int row, Qt::KeyboardModifiers modifiers)
+{
+    GtTreeView *grid = window.treeView();
+    const int column = columnOf(window, GridColumnKind::Task);
+    const double top = grid->rowTop(row) - grid->vScroll();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+        QPoint(int(grid->columnX(column - 1)) - grid->hScroll() + 60, int(top) + 10));
+}
+
+bool selectedRowsAre(MainWindow &window, const QList<int> &rows)
+{
+    QList<int> selected = window.treeView()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    return selected == rows;
+}
+
+void keyOnTheGrid(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    window.treeView()->setFocus();
+    QTest::keyClick(window.treeView(), key, modifiers);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(KeyCheck)
+
+void TestEditRoutes::readmeKeysDoWhatItSays_data()
+{
+    QTest::addColumn<KeyRun>("run");
+    QTest::addColumn<KeyCheck>("check");
+    QTest::newRow("Ctrl+R opens Edit Resources") << KeyRun([](MainWindow &w) {
+        DialogSeam::queueAnswer(QDialog::Rejected);
+        keyOnTheGrid(w, Qt::Key_R, Qt::ControlModifier);
+    }) << KeyCheck([](MainWindow &) { return DialogSeam::asked() == QStringList { QStringLiteral("Resource") }; });
+    QTest::newRow("Ctrl+U shows Resource Status, Ctrl+G the chart again") << KeyRun([](MainWindow &w) {
+        keyOnTheGrid(w, Qt::Key_U, Qt::ControlModifier);
+        if (!w.action(QStringLiteral("Resource Status"))->isChecked())
+            return;
+        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    }) << KeyCheck([](MainWindow &w) {
+        return w.action(QStringLiteral("Gantt Chart"))->isChecked() && w.ganttView()->isVisible();
+    });
+    QTest::newRow("Ctrl+Z undoes, Ctrl+Shift+Z redoes") << KeyRun([](MainWindow &w) {
+        keyOnTheGrid(w, Qt::Key_Return); // a task at the end: one step
+        keyOnTheGrid(w, Qt::Key_Z, Qt::ControlModifier);
+        if (w.currentDocument()->taskCount() != 3)
+            return;
+        keyOnTheGrid(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }) << KeyCheck([](MainWindow &w) { return w.currentDocument()->taskCount() == 4; });
+    QTest::newRow("Return adds a task at the end") << KeyRun([](MainWindow &w) {
+        WindowTest::select(w, { 0 });
+        keyOnTheGrid(w, Qt::Key_Return);
+    }) << KeyCheck([](MainWindow &w) {
+        TLDocument *d = w.currentDocument();
+        return d->taskCount() == 4 && d->getTaskInfoByRow(0)->Name == QLatin1String("A")
+            && d->getTaskInfoByRow(1)->Name == QLatin1String("B") && selectedRowsAre(w, { 3 });
+    });
+    QTest::newRow("Ctrl+click adds a row") << KeyRun([](MainWindow &w) {
+        pressRow(w, 0, Qt::NoModifier);
+        pressRow(w, 2, Qt::ControlModifier);
+    }) << KeyCheck([](MainWindow &w) {
+        return selectedRowsAre(w, { 0, 2 });
+    });
+    // Shift is no selection key, as the README says.
+    QTest::newRow("Shift+click selects the one row") << KeyRun([](MainWindow &w) {
+        pressRow(w, 0, Qt::NoModifier);
+        pressRow(w, 2, Qt::ShiftModifier);
+    }) << KeyCheck([](MainWindow &w) { return selectedRowsAre(w, { 2 }); });
+    QTest::newRow("Shift+Down selects the one row below") << KeyRun([](MainWindow &w) {
+        pressRow(w, 0, Qt::NoModifier);
+        keyOnTheGrid(w, Qt::Key_Down, Qt::ShiftModifier);
+    }) << KeyCheck([](MainWindow &w) { return selectedRowsAre(w, { 1 }); });
+    QTest::newRow("Link acts on the rows Ctrl picked") << KeyRun([](MainWindow &w) {
+        pressRow(w, 1, Qt::NoModifier);
+        pressRow(w, 2, Qt::ControlModifier);
+        w.action(QStringLiteral("Link"))->trigger();
+    }) << KeyCheck([](MainWindow &w) {
+        return w.currentDocument()->getTaskInfoByRow(2)->Predecessors.contains(
+            w.currentDocument()->getTaskInfoByRow(1)->ID);
+    });
+}
+
+void TestEditRoutes::readmeKeysDoWhatItSays()
+{
+    QFETCH(KeyRun, run);
+    QFETCH(KeyCheck, check);
+    MainWindow window;
+    showWindow(window);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DialogSeam::clear();
+    run(window);
+    QVERIFY(check(window));
+    QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char(','))));
 }
 
 QTEST_MAIN(TestEditRoutes)

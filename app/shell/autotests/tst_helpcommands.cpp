@@ -1,5 +1,6 @@
 // The Help tab's commands, the addresses they hand to the opener, the About box in every
 // language and the new-version notice.
+#include "grid/gttreeview.h"
 #include "shell/abouttavlodialog.h"
 #include "shell/helplinks.h"
 #include "shell/mainwindow.h"
@@ -10,9 +11,11 @@
 #include "widgets/dialogseam.h"
 #include "widgets/externalopener.h"
 
+#include "document/tldocument.h"
 #include "tlversion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -257,14 +260,23 @@ void TestHelpCommands::openerThatFailsTellsTheUser_data()
                          << "https://tavloplan.example/faq.php";
     QTest::newRow("shortcuts") << "Shortcut Key"
                                << "https://tavloplan.example/project/shortcut/";
+    // An export hands its file to the opener: no program for the type either.
+    QTest::newRow("export PDF") << "Export PDF" << QString();
 }
 
-// The desktop's own opener starts, finds no browser and ends in failure, which used to
-// reach only the log: the user is told which address could not be opened.
+// The desktop's own opener starts, finds no program for the address or file and ends in
+// failure, which used to reach only the log: the user is told which could not be opened. The
+// opener ends a second or two after the command, while the user works on: the note takes no
+// key and waits for no answer, where a modal box took the next key typed into the plan.
 void TestHelpCommands::openerThatFailsTellsTheUser()
 {
     QFETCH(QString, command);
     QFETCH(QString, url);
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString exported = files.filePath(QStringLiteral("plan.pdf"));
+    if (url.isEmpty())
+        url = exported;
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
     const QString asked = bin.filePath(QStringLiteral("asked"));
@@ -283,14 +295,40 @@ void TestHelpCommands::openerThatFailsTellsTheUser()
     ExternalOpener::setHandler({});
     TLVersion::s_langID = 1;
     MainWindow window;
-    DialogSeam::queueAnswer(QMessageBox::Ok);
+    window.resize(1200, 760);
+    window.addDocument(ProjectFixture::build(QStringLiteral("A | days=2\n")).release());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (command == QLatin1String("Export PDF"))
+        DialogSeam::queueFile(exported);
     window.action(command)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!DialogSeam::messageTexts().isEmpty(), 10000);
     const QStringList texts = DialogSeam::messageTexts();
     QCOMPARE(texts, QStringList { QStringLiteral("No program on this computer could open \"%1\".").arg(url) });
+    QVERIFY(DialogSeam::unanswered().isEmpty());
+    QMessageBox *note = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+            note = box;
+    }
+    QVERIFY(note);
+    QCOMPARE(note->text(), texts.first());
+    QCOMPARE(note->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(note->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(note->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    // The next key typed into the plan is the plan's: Return adds a task, the note stays.
+    const int tasks = window.currentDocument()->taskCount();
+    QTest::keyClick(window.treeView(), Qt::Key_Return);
+    QCOMPARE(window.currentDocument()->taskCount(), tasks + 1);
+    QVERIFY(note->isVisible());
+    note->close();
     QFile written(asked);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(written.readAll()).trimmed(), url);
+    QCOMPARE(QString::fromUtf8(written.readAll()).trimmed(),
+        command == QLatin1String("Export PDF") ? QUrl::fromLocalFile(exported).toString() : url);
 }
 
 void TestHelpCommands::aboutLinksGoThroughTheOpener()

@@ -33,6 +33,7 @@
 #include "model/tltaskinfo.h"
 #include "spreadsheet/exceltitles.h"
 #include "spreadsheet/xlsxdatabase.h"
+#include "tlversion.h"
 #include "wordpdf/wordtitles.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +96,8 @@ private slots:
     void colorMenuRowsAct();
     void closeAsksToSave_data();
     void closeAsksToSave();
+    void returnInTheCloseQuestionSaves_data();
+    void returnInTheCloseQuestionSaves();
     void closeSavesUnnamedDocument();
     void viewsSwitchWithTabsAndButtons();
     void singleViewsShowBesideTheOthers();
@@ -1048,6 +1052,64 @@ void TestMainWindow::closeAsksToSave()
     QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
     QCOMPARE(window.restartOnExit(), closes);
     QCOMPARE(QFile::exists(path), written);
+    QVERIFY(DialogSeam::unanswered().isEmpty());
+    DialogSeam::clear();
+}
+
+// The save question of a tab's close button, of quitting and of the restart a language
+// change asks for: one Return, as a user types it out of habit, saves the edits.
+void TestMainWindow::returnInTheCloseQuestionSaves_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("tab close button") << "tab";
+    QTest::newRow("quit") << "quit";
+    QTest::newRow("restart after a language change") << "language";
+}
+
+void TestMainWindow::returnInTheCloseQuestionSaves()
+{
+    QFETCH(QString, route);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.tlpx"));
+    DialogSeam::clear();
+    const int language = TLVersion::s_langID;
+    const TLConfig config = TLDocument::s_config;
+    const auto restore = qScopeGuard([&] {
+        TLVersion::s_langID = language;
+        TLDocument::s_config = config;
+    });
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto doc = ProjectFixture::build(QString::fromLatin1(Plan));
+    doc->setFilePath(path, QString());
+    doc->m_modified = true;
+    window.addDocument(doc.release());
+    QString defaultButton;
+    if (route == QLatin1String("language"))
+        DialogSeam::queueButton(TLVersion::s_langID == 0 ? QStringLiteral("Restart Now") : QStringLiteral("现在重启"));
+    DialogSeam::queueHandler([&defaultButton](QDialog *dialog) {
+        dialog->show();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Return);
+        dialog->hide();
+        return dialog->result();
+    });
+    if (route == QLatin1String("tab")) {
+        QTest::mouseClick(window.mdiTitle()->buttons().first()->closeButton(), Qt::LeftButton);
+    } else if (route == QLatin1String("quit")) {
+        QVERIFY(window.close());
+    } else {
+        QComboBox *languages = window.languageCombo();
+        languages->setCurrentIndex(TLVersion::s_langID == 0 ? 1 : 0);
+        QVERIFY(window.restartOnExit());
+    }
+    QCOMPARE(defaultButton, QStringLiteral("Save"));
+    QVERIFY(DialogSeam::messageTexts().contains(QStringLiteral("Do you want to save plan?")));
+    QVERIFY2(QFile::exists(path), "Return saved the document");
+    QVERIFY(MainWindow::m_documents.isEmpty());
     QVERIFY(DialogSeam::unanswered().isEmpty());
     DialogSeam::clear();
 }

@@ -10,8 +10,10 @@
 #include "widgets/dialogseam.h"
 
 #include "document/tldocument.h"
+#include "format/dataformat.h"
 #include "format/unitutil.h"
 #include "tlfilepathmanager.h"
+#include "tlversion.h"
 
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -64,6 +67,8 @@ private slots:
     void translationFiles();
     void everyLanguageLoadsBothCatalogues_data();
     void everyLanguageLoadsBothCatalogues();
+    void currencyStaysAcrossLanguages_data();
+    void currencyStaysAcrossLanguages();
 
     void splashWalksItsPresetValues();
     void splashRunsOutInOneStep();
@@ -498,6 +503,62 @@ void TestStartup::translationFiles_data()
     QTest::newRow("German") << 3 << QStringList { "/r/lang/qt_de.qm", "/r/lang/de.qm" };
     QTest::newRow("Japanese") << 4 << QStringList { "/r/lang/qt_jp.qm", "/r/lang/jp.qm" };
     QTest::newRow("unknown id: no such files") << 9 << QStringList { "/r/lang/qt_.qm", "/r/lang/.qm" };
+}
+
+// The plan stores no currency: a start in another language than the last one keeps the
+// currency that was in effect, whether or not the user ever picked it. The language's own
+// applies when no start wrote one down, and a picked one stays picked.
+void TestStartup::currencyStaysAcrossLanguages_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("currency");
+    QTest::newRow("English start, German now") << "<Language V=\"de\"/><CurrencyUnit V=\"USD\"/>"
+                                               << "USD";
+    QTest::newRow("German start, English now") << "<Language V=\"en\"/><CurrencyUnit V=\"EUR\"/>"
+                                               << "EUR";
+    QTest::newRow("none written down: the language's") << "<Language V=\"de\"/>"
+                                                       << "EUR";
+    QTest::newRow("picked stays picked") << "<Language V=\"de\"/><CurrencyUnit V=\"GBP\" M=\"TRUE\"/>"
+                                         << "GBP";
+}
+
+void TestStartup::currencyStaysAcrossLanguages()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, currency);
+    if (!QFile::exists(TLFilePathManager::macAppPath() + QStringLiteral("/Config/DataFormat/de.xml")))
+        QSKIP("the format tables are not laid out beside the tests");
+    const TLConfig savedConfig = TLDocument::s_config;
+    const int savedLanguage = TLVersion::s_langID;
+    const QString path = TLFilePathManager::configPath(QStringLiteral("settings.xml"));
+    QFile file(path);
+    const bool hadSettings = file.exists();
+    QByteArray savedSettings;
+    if (hadSettings && file.open(QIODevice::ReadOnly)) {
+        savedSettings = file.readAll();
+        file.close();
+    }
+    const auto restore = qScopeGuard([&] {
+        TLDocument::s_config = savedConfig;
+        TLVersion::s_langID = savedLanguage;
+        DataFormat::setUserCurrencyUnit(savedConfig.m_currencyUnit, false);
+        DataFormat::s_inited = false;
+        QFile::remove(path);
+        QFile back(path);
+        if (hadSettings && back.open(QIODevice::WriteOnly))
+            back.write(savedSettings);
+    });
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings Version=\"2.1\">%1</Settings>\n")
+                   .arg(settings)
+                   .toUtf8());
+    file.close();
+    TLDocument::s_config = TLConfig();
+    DataFormat::setUserCurrencyUnit(QStringLiteral("USD"), false);
+    Startup::loadSettings();
+    DataFormat::s_inited = false;
+    DataFormat::loadLocalize();
+    QCOMPARE(DataFormat::deftCurrencyUnit().code, currency);
 }
 
 void TestStartup::translationFiles()

@@ -93,14 +93,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("three texts: the middle one") << QStringList { "Save", "Don't Save", "Cancel" } << "Don't Save";
-        QTest::newRow("two texts: the first") << QStringList { "Replace", "Keep" } << "Replace";
+        QTest::addColumn<int>("returnAnswer");
+        // The save question: Return saves, as the default button says.
+        QTest::newRow("three texts: the first") << QStringList { "Save", "Don't Save", "Cancel" } << "Save" << 0;
+        QTest::newRow("two texts: the first") << QStringList { "Replace", "Keep" } << "Replace" << 0;
     }
 
     void msgBoxFocus()
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, focused);
+        QFETCH(int, returnAnswer);
         QString seen;
         DialogSeam::queueHandler([&seen](QDialog *d) {
             d->show();
@@ -111,6 +114,9 @@ private slots:
         });
         MsgBox::information(nullptr, "Close", "Save?", texts.value(0), texts.value(1), texts.value(2));
         QCOMPARE(seen, focused);
+        DialogSeam::queueReturn();
+        QCOMPARE(
+            MsgBox::question(nullptr, "Close", "Save?", texts.value(0), texts.value(1), texts.value(2)), returnAnswer);
     }
 
     void msgBoxStandardButtons_data()
