@@ -630,6 +630,8 @@ private:
     // True when the path may be written: unchanged on disk since the document read or
     // saved it, or the user chose to replace it.
     bool confirmOverwriteChanged(TLDocument *doc, const QString &path);
+    // Whether the user replaces the file at `path`, which another program changed since.
+    bool replaceChangedFile(const QString &path);
     void setWaitCursor(bool wait);
 
     TLDocument *m_currentDoc = nullptr;
@@ -673,6 +675,8 @@ private:
     CopyLocks m_copyLocks;
     // Keeps the locks of the open documents' copies only.
     void syncCopyLocks();
+    // Tells an autosave copy's end: a failure once while the copies keep failing.
+    void autosaveEnded(bool saved);
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;

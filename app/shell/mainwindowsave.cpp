@@ -55,6 +55,8 @@ void removeStaleCopy(const TLDocument *doc, const QString &oldName)
 struct AsideSteps
 {
     std::function<bool(TLDocument *, const QString &)> confirm;
+    // Asked when another program changed the file while it was written.
+    std::function<bool(TLDocument *, const QString &)> replaceChanged;
     std::function<void(TLDocument *)> begun;
     std::function<void(TLDocument *, const QString &, const TLPackageSave::Outcome &)> failed;
     std::function<void(TLDocument *, const QString &, const QString &)> saved;
@@ -62,10 +64,11 @@ struct AsideSteps
 
 // Takes the plan and begins writing it to the document's own package; its end is told to
 // `steps`, and a save asked for meanwhile follows it.
-void beginAside(QObject *context, TLDocument *doc, const std::shared_ptr<const AsideSteps> &steps)
+void beginAside(
+    QObject *context, TLDocument *doc, const std::shared_ptr<const AsideSteps> &steps, bool confirmed = false)
 {
     const QString path = doc->m_filePath;
-    if (!steps->confirm(doc, path))
+    if (!confirmed && !steps->confirm(doc, path))
         return;
     const QString oldCopy = doc->m_autosaveName;
     TLPackageSave::Outcome failure;
@@ -76,6 +79,14 @@ void beginAside(QObject *context, TLDocument *doc, const std::shared_ptr<const A
     }
     steps->begun(doc);
     QObject::connect(write, &TLPackageSave::finished, context, [context, doc, write, path, oldCopy, steps](bool saved) {
+        if (!saved && write->outcome().error == TLDocument::SaveChangedOnDisk) {
+            // Another program wrote the file while this one was packed: the user is asked as
+            // a save asks at its start. The one waiting for this write saves next and asks.
+            steps->begun(doc);
+            if (!write->waitedFor() && steps->replaceChanged(doc, path))
+                beginAside(context, doc, steps, true);
+            return;
+        }
         if (!saved) {
             // The edits stay marked unsaved; the user decides when to try again.
             steps->failed(doc, path, write->outcome());
@@ -102,6 +113,11 @@ bool MainWindow::confirmOverwriteChanged(TLDocument *doc, const QString &path)
 {
     if (!m_diskStamps.changedOnDisk(doc, path))
         return true;
+    return replaceChangedFile(path);
+}
+
+bool MainWindow::replaceChangedFile(const QString &path)
+{
     // Another program, or the same project open elsewhere, wrote the file since this
     // document read or saved it: replacing it silently would lose that work.
     const int answer = MsgBox::question(this, tr("Save"),
@@ -125,8 +141,18 @@ bool MainWindow::saveDocument(TLDocument *doc)
         return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
-    const bool saved = doc->save(doc->m_filePath);
+    bool saved = doc->save(doc->m_filePath);
     setWaitCursor(false);
+    if (!saved && doc->lastSaveError() == TLDocument::SaveChangedOnDisk) {
+        // Changed by another program while this file was written.
+        if (!replaceChangedFile(doc->m_filePath)) {
+            refreshDocumentTab(doc);
+            return false;
+        }
+        setWaitCursor(true);
+        saved = doc->save(doc->m_filePath);
+        setWaitCursor(false);
+    }
     if (saved) {
         removeStaleCopy(doc, oldCopy);
         m_diskStamps.remember(doc, doc->m_filePath);
@@ -144,8 +170,16 @@ bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
         return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
-    const bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
+    bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
     setWaitCursor(false);
+    if (!saved && doc->lastSaveError() == TLDocument::SaveChangedOnDisk) {
+        // Changed by another program while this file was written.
+        if (!replaceChangedFile(path))
+            return false;
+        setWaitCursor(true);
+        saved = doc->saveTo(path, false, true);
+        setWaitCursor(false);
+    }
     if (!saved) {
         reportFailure(tr("Save As"), SaveFailure::saveMessage(doc, path));
         return false;
@@ -178,6 +212,7 @@ void MainWindow::save()
         } else if (doc->m_filePath.endsWith(QLatin1String(".tlpx"))) {
             auto steps = std::make_shared<AsideSteps>();
             steps->confirm = [this](TLDocument *d, const QString &path) { return confirmOverwriteChanged(d, path); };
+            steps->replaceChanged = [this](TLDocument *, const QString &path) { return replaceChangedFile(path); };
             steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
             steps->failed = [this](TLDocument *d, const QString &path, const TLPackageSave::Outcome &outcome) {
                 refreshDocumentTab(d);
@@ -291,6 +326,16 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         // The writer's own words when it has them; the reason the target shows follows, as a
         // save's does.
         const QString failedPath = failed.isEmpty() ? fileName : failed;
+        if (reason.isEmpty() && TLFilePathManager::temporaryArea().isEmpty()) {
+            // The parts are laid out in the private temporary area first: without it nothing
+            // is written, and the target's folder is not to blame.
+            const QString tmp = QDir::toNativeSeparators(QDir::tempPath());
+            reason = QFileInfo(QDir::tempPath()).isDir()
+                ? tr("Export failed! %1 could not be written: the temporary folder \"%2\" cannot be used.")
+                      .arg(QDir::toNativeSeparators(failedPath), tmp)
+                : tr("Export failed! %1 could not be written: the temporary folder \"%2\" does not exist.")
+                      .arg(QDir::toNativeSeparators(failedPath), tmp);
+        }
         reportFailure(tr("Export"),
             SaveFailure::message(
                 reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(failedPath) : reason, failedPath));

@@ -714,6 +714,7 @@ void TestDocuments::failedSaveLosesNothing()
     QVERIFY(window.openFile(path));
     TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QStringList copiesBefore = copies();
     QCOMPARE(copiesBefore.size(), 1);
 
@@ -799,6 +800,7 @@ void TestDocuments::closeQuestion()
         window.newDrawing();
     TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QString copy = autosaveFolder() + QLatin1Char('/') + doc->m_autosaveName + QLatin1String(".tlpx");
     QVERIFY(QFileInfo::exists(copy));
     const QString path = doc->m_filePath;
@@ -1923,18 +1925,22 @@ void TestDocuments::autosaveFailureIsSaidOnce()
         DialogSeam::queueAnswer(QMessageBox::Ok);
         for (int tick = 0; tick < 5; ++tick)
             window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
     }
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     QVERIFY(DialogSeam::messageTexts().first().startsWith(
         QLatin1String("The automatic recovery copy could not be saved.\n")));
     // Once it works again, a later failure is said again.
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 1);
     {
         FileSizeLimit limit(64);
         DialogSeam::queueAnswer(QMessageBox::Ok);
         window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
         window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
     }
     QCOMPARE(DialogSeam::messageTexts().size(), 2);
 }

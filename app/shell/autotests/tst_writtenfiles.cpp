@@ -200,6 +200,7 @@ void TestWrittenFiles::longNameSavesAndAutosaves()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     const QString copy = folder + QLatin1Char('/') + doc->m_autosaveName + QStringLiteral(".tlpx");
     QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
