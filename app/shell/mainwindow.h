@@ -602,6 +602,8 @@ private:
     bool loadBySuffix(
         TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    // Save As of a package written aside: true when the write began; its end is told.
+    bool saveAsAside(TLDocument *doc, const QString &path);
     // A Save As answer: the types that keep the project are saved and adopted, the others
     // exported; true when the file was written.
     bool saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter);

@@ -62,20 +62,20 @@ struct AsideSteps
     std::function<void(TLDocument *, const QString &, const QString &)> saved;
 };
 
-// Takes the plan and begins writing it to the document's own package; its end is told to
-// `steps`, and a save asked for meanwhile follows it.
-void beginAside(
-    QObject *context, TLDocument *doc, const std::shared_ptr<const AsideSteps> &steps, bool confirmed = false)
+// Takes the plan and begins writing it to the package at `path`; its end is told to `steps`,
+// and a save asked for meanwhile follows it, to the document's path then. False when nothing
+// was begun.
+bool beginAside(QObject *context, TLDocument *doc, const QString &path, const std::shared_ptr<const AsideSteps> &steps,
+    bool confirmed = false)
 {
-    const QString path = doc->m_filePath;
     if (!confirmed && !steps->confirm(doc, path))
-        return;
+        return false;
     const QString oldCopy = doc->m_autosaveName;
     TLPackageSave::Outcome failure;
     TLPackageSave *write = TLPackageSave::begin(doc, path, &failure);
     if (!write) {
         steps->failed(doc, path, failure);
-        return;
+        return false;
     }
     steps->begun(doc);
     QObject::connect(write, &TLPackageSave::finished, context, [context, doc, write, path, oldCopy, steps](bool saved) {
@@ -84,7 +84,7 @@ void beginAside(
             // a save asks at its start. The one waiting for this write saves next and asks.
             steps->begun(doc);
             if (!write->waitedFor() && steps->replaceChanged(doc, path))
-                beginAside(context, doc, steps, true);
+                beginAside(context, doc, path, steps, true);
             return;
         }
         if (!saved) {
@@ -94,8 +94,9 @@ void beginAside(
         }
         steps->saved(doc, path, oldCopy);
         if (write->followUp() && doc->m_modified)
-            beginAside(context, doc, steps);
+            beginAside(context, doc, doc->m_filePath, steps);
     });
+    return true;
 }
 
 // Ends the write of `doc` under way, if any, and tells its end; no save follows it.
@@ -226,7 +227,7 @@ void MainWindow::save()
                 refreshDocumentTab(d);
                 updateUIBtnStatus(GridHost::AllGroups);
             };
-            beginAside(this, doc, steps);
+            beginAside(this, doc, doc->m_filePath, steps);
         } else {
             saveDocument(doc);
         }
@@ -272,9 +273,49 @@ void MainWindow::saveAs()
     updateUIBtnStatus(GridHost::AllGroups);
 }
 
+bool MainWindow::saveAsAside(TLDocument *doc, const QString &path)
+{
+    endAside(doc);
+    const bool imported = doc->m_importedFromMpp;
+    auto steps = std::make_shared<AsideSteps>();
+    steps->confirm = [this](TLDocument *d, const QString &target) { return confirmOverwriteChanged(d, target); };
+    steps->replaceChanged = [this](TLDocument *, const QString &target) { return replaceChangedFile(target); };
+    steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
+    steps->failed = [this, imported](TLDocument *d, const QString &target, const TLPackageSave::Outcome &outcome) {
+        // The document keeps its path, its mark and its origin.
+        d->m_importedFromMpp = imported;
+        refreshDocumentTab(d);
+        updateUIBtnStatus(GridHost::AllGroups);
+        reportFailure(
+            tr("Save As"), SaveFailure::saveMessage(d, target, outcome.error, outcome.folder, outcome.partSize));
+    };
+    steps->saved = [this](TLDocument *d, const QString &target, const QString &oldCopy) {
+        // The document takes the path once the file is there. Edited meanwhile, it keeps the
+        // copy that holds those edits, under its name.
+        m_diskStamps.remember(d, target);
+        if (d->m_filePath != target) {
+            const QString copyName = d->m_autosaveName;
+            d->setFilePath(target, QString());
+            if (d->m_modified)
+                d->m_autosaveName = copyName;
+        }
+        removeStaleCopy(d, oldCopy);
+        d->m_projectName = d->m_fileName;
+        d->m_importedFromMpp = false;
+        rememberFile(target, true);
+        refreshDocumentTab(d);
+        updateUIBtnStatus(GridHost::AllGroups);
+    };
+    return beginAside(this, doc, path, steps);
+}
+
 bool MainWindow::saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter)
 {
     const FileTypes::Type &type = FileTypes::ofSaveAnswer(path, chosenFilter);
+    if (type.writer == FileTypes::Writer::Package) {
+        // Written aside as Save writes: the document takes the path when the file is there.
+        return saveAsAside(doc, withSuffix(path, QLatin1Char('.') + type.suffixText()));
+    }
     if (type.keepsProject()) {
         // Exact: "plan.TLPX" is not the program's ending, so the suffix is added to it.
         return saveAsDocument(

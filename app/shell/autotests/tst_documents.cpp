@@ -660,6 +660,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     QVERIFY(DialogSeam::asked().isEmpty());
     DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     window.saveAs();
+    TLPackageSave::waitForAll();
     QCOMPARE(doc->m_filePath, path + QLatin1String(".tlpx"));
     QCOMPARE(doc->m_fileName, QStringLiteral("plan"));
     QCOMPARE(doc->m_projectName, QStringLiteral("plan"));
@@ -741,6 +742,7 @@ void TestDocuments::failedSaveLosesNothing()
             DialogSeam::queueFile(target, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.saveAs();
+            TLPackageSave::waitForAll();
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.save();
@@ -1490,6 +1492,7 @@ void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
     QTest::mouseClick(window.mdiTitle()->buttons().at(0), Qt::LeftButton);
     DialogSeam::queueFile(m_dir->filePath(QStringLiteral("first.tlpx")));
     window.saveAs();
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 1);
     // Closing a tab takes its copy away.
     DialogSeam::queueButton(QStringLiteral("Don't Save"));

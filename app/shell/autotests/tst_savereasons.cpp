@@ -156,6 +156,7 @@ void TestSaveReasons::failedSaveNamesItsReason()
             DialogSeam::queueFile(m_dir->filePath(chosen), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.saveAs();
+            TLPackageSave::waitForAll();
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             QTest::keySequence(&window, QKeySequence(QKeySequence::Save));

@@ -91,6 +91,7 @@ bool TestWrittenFiles::write(MainWindow &window, const QString &route, const QSt
         }
         DialogSeam::queueFile(path, packageFilter);
         window.saveAs();
+        TLPackageSave::waitForAll();
         return doc->m_filePath == path && !doc->m_modified;
     }
     if (route == QLatin1String("print")) {
