@@ -162,7 +162,9 @@ PackageWritten writePackageParts(
     int code = 0;
     const auto unchanged = [&path, &target] {
         SavePacking::beforeReplace(path);
-        return TargetStamp::of(path) == target ? 0 : int(TLDocument::SaveChangedOnDisk);
+        // A target removed meanwhile holds nothing to lose, as the check at the start sees it.
+        const TargetStamp now = TargetStamp::of(path);
+        return !now.exists || now == target ? 0 : int(TLDocument::SaveChangedOnDisk);
     };
     if (!TLZip::zip(path, QDir(folder), &code, unchanged))
         out.error = code != 0 ? code : EIO;
