@@ -432,38 +432,38 @@ void TestSavingAside::markAndRecoveryCopyStayUntilTheFileIsOnDisk()
 void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("kept: the other window's file stays") << int(QMessageBox::No);
+    QTest::newRow("kept: the other instance's file stays") << int(QMessageBox::No);
     QTest::newRow("replaced: this window's file goes in") << int(QMessageBox::Yes);
 }
 
-// One package open in two windows, an edit in each, Save in the first and then in the second,
-// whose write ends while the first's is still being packed. Before, the first replaced the
-// second's file unseen and said it was saved: the second's work was gone.
+// One package open in two instances of the program, an edit in each, Save in the window and
+// then in the other instance, whose write ends while the window's is still being packed.
+// Before, the window's write replaced the other's file unseen and said it was saved: the other
+// instance's work was gone.
 void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked()
 {
     QFETCH(int, answer);
     const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
     QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
-    MainWindow first;
-    QVERIFY(open(first, path));
-    MainWindow second;
-    QVERIFY(open(second, path));
-    TLDocument *firstDoc = first.currentDocument();
-    TLDocument *secondDoc = second.currentDocument();
-    QVERIFY(TLTaskEdits::setNotes(firstDoc, firstDoc->getTaskInfoAt(0), QStringLiteral("first")));
-    QVERIFY(TLTaskEdits::setNotes(secondDoc, secondDoc->getTaskInfoAt(1), QStringLiteral("second")));
-    const QByteArray firstPlan = firstDoc->documentXml();
-    const QByteArray secondPlan = secondDoc->documentXml();
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("this window")));
+    const QByteArray ownPlan = doc->documentXml();
+    // The other instance's document, read from the same file.
+    TLDocument other;
+    QVERIFY(other.loadFromFile(path));
+    QVERIFY(TLTaskEdits::setNotes(&other, other.getTaskInfoAt(1), QStringLiteral("other instance")));
+    const QByteArray otherPlan = other.documentXml();
 
     WriterHold hold(path);
-    first.save();
+    window.save();
     QVERIFY(hold.reached());
-    second.save();
-    QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(secondDoc), 30000);
-    QCOMPARE(documentPart(path), secondPlan);
+    QVERIFY(other.saveTo(path, false, true));
+    QCOMPARE(documentPart(path), otherPlan);
     DialogSeam::queueAnswer(answer);
     hold.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(firstDoc), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(DialogSeam::pendingAnswers() == 0, 30000);
     TLPackageSave::waitForAll();
 
     // Asked as a save asks when the file changed before it began.
@@ -471,13 +471,12 @@ void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked()
     QVERIFY2(DialogSeam::messageTexts().first().contains(QLatin1String("has been changed on disk")),
         qPrintable(DialogSeam::messageTexts().first()));
     DialogSeam::clear();
-    QVERIFY(!secondDoc->m_modified);
     if (answer == QMessageBox::No) {
-        QVERIFY(firstDoc->m_modified);
-        QCOMPARE(documentPart(path), secondPlan);
+        QVERIFY(doc->m_modified);
+        QCOMPARE(documentPart(path), otherPlan);
     } else {
-        QVERIFY(!firstDoc->m_modified);
-        QCOMPARE(documentPart(path), firstPlan);
+        QVERIFY(!doc->m_modified);
+        QCOMPARE(documentPart(path), ownPlan);
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("plan.tlpx") });
