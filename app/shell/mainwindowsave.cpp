@@ -370,8 +370,11 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         if (reason.isEmpty() && TLFilePathManager::temporaryArea().isEmpty()) {
             // The parts are laid out in the private temporary area first: without it nothing
             // is written, and the target's folder is not to blame.
-            const QString tmp = QDir::toNativeSeparators(QDir::tempPath());
-            reason = QFileInfo(QDir::tempPath()).isDir()
+            // As the system names it: QDir::tempPath() gives nothing for a folder that is missing.
+            const QByteArray named = qgetenv("TMPDIR");
+            const QString folder = named.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(QFile::decodeName(named));
+            const QString tmp = QDir::toNativeSeparators(folder);
+            reason = QFileInfo(folder).isDir()
                 ? tr("Export failed! %1 could not be written: the temporary folder \"%2\" cannot be used.")
                       .arg(QDir::toNativeSeparators(failedPath), tmp)
                 : tr("Export failed! %1 could not be written: the temporary folder \"%2\" does not exist.")
