@@ -1479,10 +1479,13 @@ void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
     Clock::advance(599 * 1000);
     QVERIFY(copies().isEmpty());
     Clock::advance(1000);
+    // The copies are written aside.
+    TLPackageSave::waitForAll();
     QCOMPARE(copies(), QStringList { first->m_autosaveName + QLatin1String(".tlpx") });
     second->m_modified = true;
     first->addTaskInfo();
     Clock::advance(600 * 1000);
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 2);
     TLDocument back;
     QVERIFY(back.loadFromFile(autosaveFolder() + QLatin1Char('/') + first->m_autosaveName + QLatin1String(".tlpx")));
