@@ -522,7 +522,7 @@ private:
 };
 } // namespace
 
-bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error)
+bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error, const std::function<int()> &beforeReplace)
 {
     // What stopped the save, for the message that tells the user: the system's error number
     // of the failed step, read before anything else can change it.
@@ -591,6 +591,14 @@ bool TLZip::zip(const QString &zipPath, const QDir &folder, int *error)
     saveFile.close();
     if (!ok)
         return fail(writeError(code), QStringLiteral("Cannot create ") + zipPath);
+    if (beforeReplace) {
+        if (const int refused = beforeReplace()) {
+            if (error)
+                *error = refused;
+            warn(QStringLiteral("Not replaced: ") + zipPath);
+            return false;
+        }
+    }
     if (!TLSaveJournal::commitPartial(savePath, finalPath, &code))
         return fail(code, QStringLiteral("Cannot create ") + zipPath);
     saveFile.setAutoRemove(false);

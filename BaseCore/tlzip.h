@@ -18,8 +18,11 @@ public:
     // `zipPath`. False when the archive cannot be made or any item cannot be added; a file
     // already at `zipPath` is replaced only by a complete archive. `error`, when given, gets
     // the system's error number of the step that failed (ENOSPC, EACCES, ENOENT ...), or
-    // EIO when the system gave none.
-    static bool zip(const QString &zipPath, const QDir &folder, int *error = nullptr);
+    // EIO when the system gave none. `beforeReplace`, when given, is asked once the archive is
+    // complete, just before it takes the target's place: a non-zero answer stops the save with
+    // that reason, the target untouched.
+    static bool zip(const QString &zipPath, const QDir &folder, int *error = nullptr,
+        const std::function<int()> &beforeReplace = std::function<int()>());
     // Extracts the archive into `folder` (made when missing; the text is not changed).
     // Archives come from anywhere: only plain files and folders are made, all inside
     // `folder`, within the limits below; false on any failure, and what this call made

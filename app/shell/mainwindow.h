@@ -602,6 +602,8 @@ private:
     bool loadBySuffix(
         TLDocument *doc, const QString &path, const QString &suffix, bool *cancelled, bool askColumns = true);
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
+    // Save As of a package written aside: true when the write began; its end is told.
+    bool saveAsAside(TLDocument *doc, const QString &path);
     // A Save As answer: the types that keep the project are saved and adopted, the others
     // exported; true when the file was written.
     bool saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter);
@@ -630,6 +632,8 @@ private:
     // True when the path may be written: unchanged on disk since the document read or
     // saved it, or the user chose to replace it.
     bool confirmOverwriteChanged(TLDocument *doc, const QString &path);
+    // Whether the user replaces the file at `path`, which another program changed since.
+    bool replaceChangedFile(const QString &path);
     void setWaitCursor(bool wait);
 
     TLDocument *m_currentDoc = nullptr;
@@ -673,6 +677,8 @@ private:
     CopyLocks m_copyLocks;
     // Keeps the locks of the open documents' copies only.
     void syncCopyLocks();
+    // Tells an autosave copy's end: a failure once while the copies keep failing.
+    void autosaveEnded(bool saved);
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;

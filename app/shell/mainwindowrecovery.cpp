@@ -11,10 +11,12 @@
 #include "ribbonkit/ribbonbackstageview.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/tlconfig.h"
 #include "tlfilepathmanager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -23,25 +25,52 @@
 void MainWindow::saveTimerTimeOut()
 {
     // Each modified document keeps its own copy, replaced at every tick; a document
-    // without changes needs none.
+    // without changes needs none. The copies are written aside, as Save writes its file:
+    // a large plan would hold the window for seconds at every tick.
     // A copy is written only under its lock, which tells other instances it is in use.
     syncCopyLocks();
-    bool failed = false;
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     for (TLDocument *doc : qAsConst(m_documents)) {
-        if (doc->m_modified && (!m_copyLocks.hold(doc->m_autosaveName) || !doc->saveBackup()))
-            failed = true;
+        // The copy of the last tick still being written: the next tick takes the plan.
+        if (!doc->m_modified || TLPackageSave::copying(doc))
+            continue;
+        const QString name = doc->m_autosaveName;
+        if (folder.isEmpty() || name.isEmpty() || !m_copyLocks.hold(name)) {
+            autosaveEnded(false);
+            continue;
+        }
+        const QString copy = folder + QLatin1Char('/') + name + QLatin1String(".tlpx");
+        TLPackageSave::Outcome failure;
+        TLPackageSave *write = TLPackageSave::beginCopy(doc, copy, &failure);
+        if (!write) {
+            autosaveEnded(false);
+            continue;
+        }
+        connect(write, &TLPackageSave::finished, this, [this, doc, name, copy](bool saved) {
+            // Saved meanwhile, the document took a new name for its copy and the old copy
+            // went: this one, written after, would be offered again.
+            if (saved && !doc->m_modified && doc->m_autosaveName != name)
+                QFile::remove(copy);
+            autosaveEnded(saved);
+        });
     }
+}
+
+void MainWindow::autosaveEnded(bool saved)
+{
     // Said once while the copies keep failing (a full disk fails every tick), and again
     // after they have worked in between.
-    if (failed && !m_autosaveFailureShown) {
-        m_autosaveFailureShown = true;
-        const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
-        reportFailure(tr("Save"),
-            SaveFailure::message(tr("The automatic recovery copy could not be saved."),
-                folder.isEmpty() ? TLFilePathManager::configPath() : folder + QLatin1String("/copy.tlpx")));
-    } else if (!failed) {
+    if (saved) {
         m_autosaveFailureShown = false;
+        return;
     }
+    if (m_autosaveFailureShown)
+        return;
+    m_autosaveFailureShown = true;
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    reportFailure(tr("Save"),
+        SaveFailure::message(tr("The automatic recovery copy could not be saved."),
+            folder.isEmpty() ? TLFilePathManager::configPath() : folder + QLatin1String("/copy.tlpx")));
 }
 
 void MainWindow::syncCopyLocks()

@@ -55,27 +55,38 @@ void removeStaleCopy(const TLDocument *doc, const QString &oldName)
 struct AsideSteps
 {
     std::function<bool(TLDocument *, const QString &)> confirm;
+    // Asked when another program changed the file while it was written.
+    std::function<bool(TLDocument *, const QString &)> replaceChanged;
     std::function<void(TLDocument *)> begun;
     std::function<void(TLDocument *, const QString &, const TLPackageSave::Outcome &)> failed;
     std::function<void(TLDocument *, const QString &, const QString &)> saved;
 };
 
-// Takes the plan and begins writing it to the document's own package; its end is told to
-// `steps`, and a save asked for meanwhile follows it.
-void beginAside(QObject *context, TLDocument *doc, const std::shared_ptr<const AsideSteps> &steps)
+// Takes the plan and begins writing it to the package at `path`; its end is told to `steps`,
+// and a save asked for meanwhile follows it, to the document's path then. False when nothing
+// was begun.
+bool beginAside(QObject *context, TLDocument *doc, const QString &path, const std::shared_ptr<const AsideSteps> &steps,
+    bool confirmed = false)
 {
-    const QString path = doc->m_filePath;
-    if (!steps->confirm(doc, path))
-        return;
+    if (!confirmed && !steps->confirm(doc, path))
+        return false;
     const QString oldCopy = doc->m_autosaveName;
     TLPackageSave::Outcome failure;
     TLPackageSave *write = TLPackageSave::begin(doc, path, &failure);
     if (!write) {
         steps->failed(doc, path, failure);
-        return;
+        return false;
     }
     steps->begun(doc);
     QObject::connect(write, &TLPackageSave::finished, context, [context, doc, write, path, oldCopy, steps](bool saved) {
+        if (!saved && write->outcome().error == TLDocument::SaveChangedOnDisk) {
+            // Another program wrote the file while this one was packed: the user is asked as
+            // a save asks at its start. The one waiting for this write saves next and asks.
+            steps->begun(doc);
+            if (!write->waitedFor() && steps->replaceChanged(doc, path))
+                beginAside(context, doc, path, steps, true);
+            return;
+        }
         if (!saved) {
             // The edits stay marked unsaved; the user decides when to try again.
             steps->failed(doc, path, write->outcome());
@@ -83,8 +94,9 @@ void beginAside(QObject *context, TLDocument *doc, const std::shared_ptr<const A
         }
         steps->saved(doc, path, oldCopy);
         if (write->followUp() && doc->m_modified)
-            beginAside(context, doc, steps);
+            beginAside(context, doc, doc->m_filePath, steps);
     });
+    return true;
 }
 
 // Ends the write of `doc` under way, if any, and tells its end; no save follows it.
@@ -102,6 +114,11 @@ bool MainWindow::confirmOverwriteChanged(TLDocument *doc, const QString &path)
 {
     if (!m_diskStamps.changedOnDisk(doc, path))
         return true;
+    return replaceChangedFile(path);
+}
+
+bool MainWindow::replaceChangedFile(const QString &path)
+{
     // Another program, or the same project open elsewhere, wrote the file since this
     // document read or saved it: replacing it silently would lose that work.
     const int answer = MsgBox::question(this, tr("Save"),
@@ -125,8 +142,18 @@ bool MainWindow::saveDocument(TLDocument *doc)
         return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
-    const bool saved = doc->save(doc->m_filePath);
+    bool saved = doc->save(doc->m_filePath);
     setWaitCursor(false);
+    if (!saved && doc->lastSaveError() == TLDocument::SaveChangedOnDisk) {
+        // Changed by another program while this file was written.
+        if (!replaceChangedFile(doc->m_filePath)) {
+            refreshDocumentTab(doc);
+            return false;
+        }
+        setWaitCursor(true);
+        saved = doc->save(doc->m_filePath);
+        setWaitCursor(false);
+    }
     if (saved) {
         removeStaleCopy(doc, oldCopy);
         m_diskStamps.remember(doc, doc->m_filePath);
@@ -144,8 +171,16 @@ bool MainWindow::saveAsDocument(TLDocument *doc, const QString &path, bool xml)
         return false;
     const QString oldCopy = doc->m_autosaveName;
     setWaitCursor(true);
-    const bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
+    bool saved = xml ? doc->saveXml(path, false, true) : doc->saveTo(path, false, true);
     setWaitCursor(false);
+    if (!saved && doc->lastSaveError() == TLDocument::SaveChangedOnDisk) {
+        // Changed by another program while this file was written.
+        if (!replaceChangedFile(path))
+            return false;
+        setWaitCursor(true);
+        saved = doc->saveTo(path, false, true);
+        setWaitCursor(false);
+    }
     if (!saved) {
         reportFailure(tr("Save As"), SaveFailure::saveMessage(doc, path));
         return false;
@@ -178,6 +213,7 @@ void MainWindow::save()
         } else if (doc->m_filePath.endsWith(QLatin1String(".tlpx"))) {
             auto steps = std::make_shared<AsideSteps>();
             steps->confirm = [this](TLDocument *d, const QString &path) { return confirmOverwriteChanged(d, path); };
+            steps->replaceChanged = [this](TLDocument *, const QString &path) { return replaceChangedFile(path); };
             steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
             steps->failed = [this](TLDocument *d, const QString &path, const TLPackageSave::Outcome &outcome) {
                 refreshDocumentTab(d);
@@ -191,7 +227,7 @@ void MainWindow::save()
                 refreshDocumentTab(d);
                 updateUIBtnStatus(GridHost::AllGroups);
             };
-            beginAside(this, doc, steps);
+            beginAside(this, doc, doc->m_filePath, steps);
         } else {
             saveDocument(doc);
         }
@@ -237,9 +273,49 @@ void MainWindow::saveAs()
     updateUIBtnStatus(GridHost::AllGroups);
 }
 
+bool MainWindow::saveAsAside(TLDocument *doc, const QString &path)
+{
+    endAside(doc);
+    const bool imported = doc->m_importedFromMpp;
+    auto steps = std::make_shared<AsideSteps>();
+    steps->confirm = [this](TLDocument *d, const QString &target) { return confirmOverwriteChanged(d, target); };
+    steps->replaceChanged = [this](TLDocument *, const QString &target) { return replaceChangedFile(target); };
+    steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
+    steps->failed = [this, imported](TLDocument *d, const QString &target, const TLPackageSave::Outcome &outcome) {
+        // The document keeps its path, its mark and its origin.
+        d->m_importedFromMpp = imported;
+        refreshDocumentTab(d);
+        updateUIBtnStatus(GridHost::AllGroups);
+        reportFailure(
+            tr("Save As"), SaveFailure::saveMessage(d, target, outcome.error, outcome.folder, outcome.partSize));
+    };
+    steps->saved = [this](TLDocument *d, const QString &target, const QString &oldCopy) {
+        // The document takes the path once the file is there. Edited meanwhile, it keeps the
+        // copy that holds those edits, under its name.
+        m_diskStamps.remember(d, target);
+        if (d->m_filePath != target) {
+            const QString copyName = d->m_autosaveName;
+            d->setFilePath(target, QString());
+            if (d->m_modified)
+                d->m_autosaveName = copyName;
+        }
+        removeStaleCopy(d, oldCopy);
+        d->m_projectName = d->m_fileName;
+        d->m_importedFromMpp = false;
+        rememberFile(target, true);
+        refreshDocumentTab(d);
+        updateUIBtnStatus(GridHost::AllGroups);
+    };
+    return beginAside(this, doc, path, steps);
+}
+
 bool MainWindow::saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter)
 {
     const FileTypes::Type &type = FileTypes::ofSaveAnswer(path, chosenFilter);
+    if (type.writer == FileTypes::Writer::Package) {
+        // Written aside as Save writes: the document takes the path when the file is there.
+        return saveAsAside(doc, withSuffix(path, QLatin1Char('.') + type.suffixText()));
+    }
     if (type.keepsProject()) {
         // Exact: "plan.TLPX" is not the program's ending, so the suffix is added to it.
         return saveAsDocument(
@@ -291,6 +367,19 @@ bool MainWindow::exportToFile(QString &fileName, const QString &filter)
         // The writer's own words when it has them; the reason the target shows follows, as a
         // save's does.
         const QString failedPath = failed.isEmpty() ? fileName : failed;
+        if (reason.isEmpty() && TLFilePathManager::temporaryArea().isEmpty()) {
+            // The parts are laid out in the private temporary area first: without it nothing
+            // is written, and the target's folder is not to blame.
+            // As the system names it: QDir::tempPath() gives nothing for a folder that is missing.
+            const QByteArray named = qgetenv("TMPDIR");
+            const QString folder = named.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(QFile::decodeName(named));
+            const QString tmp = QDir::toNativeSeparators(folder);
+            reason = QFileInfo(folder).isDir()
+                ? tr("Export failed! %1 could not be written: the temporary folder \"%2\" cannot be used.")
+                      .arg(QDir::toNativeSeparators(failedPath), tmp)
+                : tr("Export failed! %1 could not be written: the temporary folder \"%2\" does not exist.")
+                      .arg(QDir::toNativeSeparators(failedPath), tmp);
+        }
         reportFailure(tr("Export"),
             SaveFailure::message(
                 reason.isEmpty() ? tr("Export failed! %1 could not be written.").arg(failedPath) : reason, failedPath));

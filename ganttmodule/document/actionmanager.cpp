@@ -118,7 +118,7 @@ void ActionManager::emptyActionStack(QList<TLOpeAction *> &stack)
 void ActionManager::markModified()
 {
     if (m_document)
-        m_document->m_modified = true;
+        m_document->noteModified();
 }
 
 int ActionManager::getUndoLevel() const { return TLDocument::s_config.m_undoLevel; }

@@ -245,7 +245,7 @@ void TLUndoStep::commit(unsigned int changes)
         ActionManager::addUndoAction();
     }
     if (m_document) {
-        m_document->m_modified = true;
+        m_document->noteModified();
         m_document->announce(changes);
     }
 }

@@ -1,6 +1,7 @@
 #include "document/tldocument.h"
 
 #include "document/taskedits.h"
+#include "document/tlpackagesave.h"
 
 #include "document/tllatedatecache_p.h"
 
@@ -67,6 +68,9 @@ TLDocument::TLDocument()
 
 TLDocument::~TLDocument()
 {
+    // Its writes end first: a copy finished after the copy was removed below would be offered
+    // again as a recovery.
+    qDeleteAll(findChildren<TLPackageSave *>(QString(), Qt::FindDirectChildrenOnly));
     // A step still pending for this document would outlive what it points to.
     if (ActionManager::s_undoAction && ActionManager::s_undoAction->m_document == this)
         ActionManager::clearUndoAction();
@@ -108,7 +112,7 @@ void TLDocument::announce(unsigned int changes)
 
 void TLDocument::markModified(unsigned int changes)
 {
-    m_modified = true;
+    noteModified();
     announce(changes);
 }
 

@@ -300,6 +300,9 @@ public:
     static constexpr int SaveOutOfMemory = -3;
     // An outline deeper than Microsoft Project XML is written for (MaxProjectXmlOutlineLevel).
     static constexpr int SaveOutlineTooDeep = -4;
+    // Another program (or the same project open elsewhere) replaced or changed the target
+    // while the file was written: the new file was not put in its place.
+    static constexpr int SaveChangedOnDisk = -5;
     // The deepest outline written as Microsoft Project XML. Each task's OutlineNumber names
     // every level above it, so the file grows with the square of the depth (20,000 levels
     // made 465 MB); the programs that read the format keep outlines far shallower than this.
@@ -372,6 +375,14 @@ public:
     int m_themeIndex = 0;
     bool m_autoPercent = false;
     bool m_modified = false;
+    // Marks the document modified and counts it: a save that took the plan at one count and
+    // ends at another leaves the mark, for the file lacks what was edited meanwhile.
+    void noteModified()
+    {
+        m_modified = true;
+        ++m_modifiedCount;
+    }
+    quint64 modifiedCount() const { return m_modifiedCount; }
     ActionManager m_actionManager;
     QString m_docGuid;
     ClipbdManager m_clipboard;
@@ -429,6 +440,7 @@ private:
     bool writeProjectXml(const QString &path, bool asCopy, bool adoptPath);
     int m_saveError = 0;
     QString m_saveErrorFolder;
+    quint64 m_modifiedCount = 0;
     LoadError m_loadError = LoadError::None;
     qint64 m_savedPartSize = 0;
     static qint64 s_maxDocumentPartSize;

@@ -371,7 +371,7 @@ void TLDocument::indentTaskByRow(int row)
     }
     if (hideChanged)
         invalidateRows();
-    m_modified = true;
+    noteModified();
     updateParentPercent(task);
 }
 
@@ -447,7 +447,7 @@ void TLDocument::upgradeChildTaskByRow(int row)
     if (TLTaskInfo *anyChild = getTaskInfoByID(task->Childs.value(0)))
         updateParentPercent(anyChild);
     updateParentPercent(task);
-    m_modified = true;
+    noteModified();
 }
 
 bool TLDocument::isCanMoveUp(int row) const

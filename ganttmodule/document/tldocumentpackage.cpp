@@ -58,6 +58,42 @@ QString autosaveName(const QString &name)
 
 bool SavePacking::active() { return s_packing > 0; }
 
+namespace {
+std::function<int(QThread &)> &threadStart()
+{
+    static std::function<int(QThread &)> start;
+    return start;
+}
+
+std::function<void(const QString &)> &replaceHold()
+{
+    static std::function<void(const QString &)> hold;
+    return hold;
+}
+} // namespace
+
+int SavePacking::startThread(QThread &thread)
+{
+    if (threadStart())
+        return threadStart()(thread);
+    thread.start();
+    // A thread the system refused is neither running nor finished (QThread says so only in
+    // a warning); one that already ended is finished.
+    if (!thread.isRunning() && !thread.isFinished())
+        return EAGAIN;
+    return 0;
+}
+
+void SavePacking::setThreadStart(const std::function<int(QThread &)> &start) { threadStart() = start; }
+
+void SavePacking::setBeforeReplace(const std::function<void(const QString &)> &hold) { replaceHold() = hold; }
+
+void SavePacking::beforeReplace(const QString &target)
+{
+    if (replaceHold())
+        replaceHold()(target);
+}
+
 void SavePacking::waitAside(const std::function<bool()> &done)
 {
     ++s_packing;
@@ -83,7 +119,12 @@ void SavePacking::runAside(const std::function<void()> &job)
             failure = std::current_exception();
         }
     }));
-    worker->start();
+    if (startThread(*worker) != 0) {
+        // No thread to be had: the window waits for the whole write, which still ends with
+        // its file or its reason.
+        job();
+        return;
+    }
     ++s_packing;
     while (!worker->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
@@ -167,8 +208,11 @@ bool TLDocument::writePackage(const QString &path, bool asCopy, bool adoptPath)
 {
     if (path.isEmpty())
         return saveFailed(ENOENT);
-    // One writer at a time on a document's file: a save being written aside ends first.
-    if (TLPackageSave *running = TLPackageSave::running(this)) {
+    // One writer at a time on a document's file: a save being written aside ends first. A
+    // copy elsewhere (the autosave's) is written meanwhile: until that write ends, the copy is
+    // where the edits are kept.
+    TLPackageSave *running = TLPackageSave::running(this);
+    if (running && (!asCopy || running->path() == path)) {
         running->followWith(false);
         running->wait();
     }
@@ -190,8 +234,10 @@ bool TLDocument::saveBackup()
 {
     if (m_autosaveName.isEmpty())
         return false;
-    // The next autosave takes the document as the save being packed leaves it.
-    if (SavePacking::active() || TLPackageSave::running(this))
+    // The next autosave takes the document as the save being packed leaves it. A save
+    // written aside does not stop the copy: until its file is whole, the copy is the edits'
+    // only other place.
+    if (SavePacking::active())
         return true;
     if (!m_modified)
         return true;

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <new>
 
@@ -98,10 +100,43 @@ struct PackageWritten
     qint64 partSize = 0;
 };
 
+// What the target looked like when the plan was taken: another writer's file put there
+// since (another window saving the same project, say) is not replaced unseen.
+struct TargetStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0;
+
+    static TargetStamp of(const QString &path)
+    {
+        TargetStamp stamp;
+        struct stat st;
+        // Through a link, as the archive replaces the file a link points to.
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            stamp.exists = true;
+            stamp.device = st.st_dev;
+            stamp.inode = st.st_ino;
+            stamp.size = st.st_size;
+            stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        }
+        return stamp;
+    }
+    bool operator==(const TargetStamp &o) const
+    {
+        return exists == o.exists
+            && (!exists || (device == o.device && inode == o.inode && size == o.size && modified == o.modified));
+    }
+};
+
 // The parts laid out in the work folder, then packed into an archive beside the target that
-// replaces it only once complete. Reads only the part taken from the document, never the
-// document: it runs aside. Packing a large plan takes most of a second (deflate).
-PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &part, const QString &path)
+// replaces it only once complete, and only if the target is still what it was when the plan
+// was taken. Reads only the part taken from the document, never the document: it runs aside.
+// Packing a large plan takes most of a second (deflate).
+PackageWritten writePackageParts(
+    const QString &folder, const TLDocumentPart &part, const QString &path, const TargetStamp &target)
 {
     PackageWritten out;
     // The parts are laid out in the private work area first: a failure there is that
@@ -125,7 +160,13 @@ PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &pa
     }
     out.inWorkArea = false;
     int code = 0;
-    if (!TLZip::zip(path, QDir(folder), &code))
+    const auto unchanged = [&path, &target] {
+        SavePacking::beforeReplace(path);
+        // A target removed meanwhile holds nothing to lose, as the check at the start sees it.
+        const TargetStamp now = TargetStamp::of(path);
+        return !now.exists || now == target ? 0 : int(TLDocument::SaveChangedOnDisk);
+    };
+    if (!TLZip::zip(path, QDir(folder), &code, unchanged))
         out.error = code != 0 ? code : EIO;
     return out;
 }
@@ -146,14 +187,19 @@ struct TLPackageSave::Write
     QString folder;
     QString area;
     TLDocumentPart part;
+    TargetStamp target;
     PackageWritten written;
+    // Whether the writer's work ran: a write that never ran wrote nothing.
+    bool ran = false;
+    // Null when the write ran here, the system having given no thread.
     std::unique_ptr<QThread> thread;
 
     // Takes the plan from `doc`, the tasks shared with `history` when given. False, with the
     // reason in *failure, when no private folder could be made.
-    bool take(const TLDocument &doc, const QString &target, ActionManager *history, Outcome *failure)
+    bool take(const TLDocument &doc, const QString &targetPath, ActionManager *history, Outcome *failure)
     {
-        path = target;
+        path = targetPath;
+        target = TargetStamp::of(targetPath);
         errno = 0;
         work = std::make_unique<WorkFolder>();
         folder = work->path();
@@ -176,7 +222,7 @@ struct TLPackageSave::Write
     void run()
     {
         try {
-            written = writePackageParts(folder, part, path);
+            written = writePackageParts(folder, part, path, target);
         } catch (const std::bad_alloc &) {
             written = PackageWritten();
             written.error = TLDocument::SaveOutOfMemory;
@@ -184,11 +230,16 @@ struct TLPackageSave::Write
         releaseUnsharedCopies(part);
         part.sheet.clear();
         work.reset();
+        ran = true;
     }
 
     Outcome outcome() const
     {
         Outcome out;
+        if (!ran) {
+            out.error = EAGAIN;
+            return out;
+        }
         out.error = written.error;
         out.partSize = written.partSize;
         if (written.error > 0 && written.inWorkArea)
@@ -214,13 +265,38 @@ TLPackageSave::~TLPackageSave()
 TLPackageSave *TLPackageSave::running(const TLDocument *doc)
 {
     for (TLPackageSave *save : qAsConst(runningWrites())) {
-        if (save->m_doc == doc)
+        if (save->m_doc == doc && !save->m_copy)
             return save;
     }
     return nullptr;
 }
 
+TLPackageSave *TLPackageSave::copying(const TLDocument *doc)
+{
+    for (TLPackageSave *save : qAsConst(runningWrites())) {
+        if (save->m_doc == doc && save->m_copy)
+            return save;
+    }
+    return nullptr;
+}
+
+void TLPackageSave::waitForCopies(const TLDocument *doc)
+{
+    while (TLPackageSave *copy = copying(doc))
+        copy->wait();
+}
+
 TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcome *failure)
+{
+    return start(doc, path, failure, false);
+}
+
+TLPackageSave *TLPackageSave::beginCopy(TLDocument *doc, const QString &path, Outcome *failure)
+{
+    return start(doc, path, failure, true);
+}
+
+TLPackageSave *TLPackageSave::start(TLDocument *doc, const QString &path, Outcome *failure, bool copy)
 {
     Outcome ignored;
     if (!failure)
@@ -233,7 +309,7 @@ TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcom
         return nullptr;
     }
     // Never two writers on one file.
-    if (TLPackageSave *under = running(doc)) {
+    if (TLPackageSave *under = copy ? copying(doc) : running(doc)) {
         under->followWith(false);
         under->wait();
     }
@@ -252,10 +328,11 @@ TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcom
     }
     auto *save = new TLPackageSave(doc);
     save->m_path = path;
+    save->m_copy = copy;
     save->m_write = std::move(write);
-    // Cleared for the plan taken: an edit from now on marks the document again.
-    save->m_wasModified = doc->m_modified;
-    doc->m_modified = false;
+    // The mark stays until the file is whole at its name: a crash meanwhile leaves the edits
+    // to the autosave copy, which goes on being written.
+    save->m_modifiedCount = doc->modifiedCount();
     runningWrites().insert(save);
     Write *job = save->m_write.get();
     job->thread.reset(QThread::create([save, job] {
@@ -265,7 +342,14 @@ TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcom
         QMetaObject::invokeMethod(
             save, [save] { save->end(); }, Qt::QueuedConnection);
     }));
-    job->thread->start();
+    if (SavePacking::startThread(*job->thread) != 0) {
+        // No thread to be had (a process limit, no memory for its stack): the file is written
+        // here, the window waiting, and ends as a write aside would.
+        job->thread.reset();
+        job->run();
+        QMetaObject::invokeMethod(
+            save, [save] { save->end(); }, Qt::QueuedConnection);
+    }
     return save;
 }
 
@@ -289,7 +373,8 @@ TLPackageSave::Outcome TLPackageSave::writeHere(const TLDocument &doc, const QSt
 bool TLPackageSave::wait()
 {
     ++m_busy;
-    if (!m_ended && m_write)
+    m_waited = true;
+    if (!m_ended && m_write && m_write->thread)
         SavePacking::waitAside([this] { return m_ended || m_write->thread->wait(10); });
     end();
     --m_busy;
@@ -301,19 +386,26 @@ void TLPackageSave::end()
     if (m_ended || !m_write)
         return;
     ++m_busy;
-    m_write->thread->wait();
+    if (m_write->thread)
+        m_write->thread->wait();
     m_outcome = m_write->outcome();
     // The copies the undo history shares lose this holder here, on the thread that changes them.
     m_write.reset();
     m_ended = true;
     runningWrites().remove(this);
     const bool saved = m_outcome.error == 0;
-    if (saved) {
+    if (m_copy) {
+        emit finished(saved);
+        --m_busy;
+        return;
+    }
+    // A failed write leaves the mark as it is. A finished one clears it unless the document
+    // was edited meanwhile: the file lacks that edit. Only a document the file holds whole
+    // takes a new name for its autosave copy; else the copy it has stays its recovery.
+    if (saved && m_doc->modifiedCount() == m_modifiedCount) {
+        m_doc->m_modified = false;
         if (m_doc->m_filePath == m_path)
             m_doc->setFilePath(m_path, QString());
-    } else if (m_wasModified) {
-        // The file lacks what the document held: it stays marked.
-        m_doc->m_modified = true;
     }
     emit finished(saved);
     --m_busy;

@@ -13,9 +13,10 @@ class TLDocument;
 // A package (.tlpx) written on a thread of its own while its document goes on being edited.
 // The plan is taken when the write begins, the tasks as the undo history's copies of them
 // (compared with the tasks first) rather than new copies, so that input waits for no copying.
-// The document's modified mark goes at once and comes back if the write fails: an edit made
-// meanwhile marks the document again and goes into the next save. A write is a child of its
-// document, which waits for it before it goes.
+// The document's modified mark stays until the file is whole at its name, and stays after it
+// when the document was edited meanwhile (that edit goes into the next save) or the write
+// failed. A write whose thread the system refuses is made at once, the window waiting. A write
+// is a child of its document, which waits for it before it goes.
 class TLGANTTMODULE_EXPORT TLPackageSave : public QObject
 {
     Q_OBJECT
@@ -30,11 +31,17 @@ public:
         qint64 partSize = 0;
     };
 
-    // The write of `doc` under way, or null.
+    // The write of `doc` to its own file under way, or null.
     static TLPackageSave *running(const TLDocument *doc);
     // Begins writing `doc` to `path`. Null, with *failure saying why, when the plan could
     // not be taken: nothing is written then, and the document is as it was.
     static TLPackageSave *begin(TLDocument *doc, const QString &path, Outcome *failure);
+    // The same for a copy (the autosave's): the document's mark and path stay as they are.
+    static TLPackageSave *beginCopy(TLDocument *doc, const QString &path, Outcome *failure);
+    // The copy of `doc` being written, or null.
+    static TLPackageSave *copying(const TLDocument *doc);
+    // Ends the copies of `doc` under way.
+    static void waitForCopies(const TLDocument *doc);
     // Ends every write under way, and those that follow them.
     static void waitForAll();
     // The same write made while the caller waits, the windows drawing and input held, from
@@ -52,6 +59,8 @@ public:
     // then: a save asked for while this one was written. Its owner makes that save.
     void followWith(bool again) { m_followUp = again; }
     bool followUp() const { return m_followUp; }
+    // Whether its end is told inside wait(): the one waiting writes or asks next.
+    bool waitedFor() const { return m_waited; }
 
 signals:
     // Once the file is in place or the write failed (outcome says why), on the document's
@@ -61,6 +70,7 @@ signals:
 private:
     struct Write;
     explicit TLPackageSave(TLDocument *doc);
+    static TLPackageSave *start(TLDocument *doc, const QString &path, Outcome *failure, bool copy);
     void end();
 
     TLDocument *m_doc = nullptr;
@@ -69,9 +79,12 @@ private:
     // How many of wait() and end() are under way: a write is not deleted meanwhile.
     int m_busy = 0;
     Outcome m_outcome;
-    bool m_wasModified = false;
+    // The document's modified count when the plan was taken.
+    quint64 m_modifiedCount = 0;
     bool m_ended = false;
     bool m_followUp = false;
+    bool m_waited = false;
+    bool m_copy = false;
 };
 
 #endif

@@ -588,6 +588,7 @@ void TestBackstage::saveIntoRecentFolder()
         DialogSeam::queueButton(QStringLiteral("OK"));
     window.backstageView()->open();
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
+    TLPackageSave::waitForAll();
     const QString path = m_dir->filePath(written);
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(doc->m_filePath, adopted ? path : QString());
@@ -605,6 +606,7 @@ void TestBackstage::saveIntoRecentFolder()
         DialogSeam::queueButton(QStringLiteral("OK"));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     QTest::mouseClick(row(window.saveFolderList(), 0), Qt::LeftButton);
+    TLPackageSave::waitForAll();
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     QCOMPARE(doc->m_filePath, before);
     QCOMPARE(TLDocument::s_config.m_recentFiles.m_files.value(0).m_path, listed ? path : QString());

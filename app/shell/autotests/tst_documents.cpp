@@ -660,6 +660,7 @@ void TestDocuments::saveAsWritesAndAdoptsThePath()
     QVERIFY(DialogSeam::asked().isEmpty());
     DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     window.saveAs();
+    TLPackageSave::waitForAll();
     QCOMPARE(doc->m_filePath, path + QLatin1String(".tlpx"));
     QCOMPARE(doc->m_fileName, QStringLiteral("plan"));
     QCOMPARE(doc->m_projectName, QStringLiteral("plan"));
@@ -714,6 +715,7 @@ void TestDocuments::failedSaveLosesNothing()
     QVERIFY(window.openFile(path));
     TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QStringList copiesBefore = copies();
     QCOMPARE(copiesBefore.size(), 1);
 
@@ -740,6 +742,7 @@ void TestDocuments::failedSaveLosesNothing()
             DialogSeam::queueFile(target, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.saveAs();
+            TLPackageSave::waitForAll();
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.save();
@@ -799,6 +802,7 @@ void TestDocuments::closeQuestion()
         window.newDrawing();
     TLDocument *doc = editCurrent(window);
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QString copy = autosaveFolder() + QLatin1Char('/') + doc->m_autosaveName + QLatin1String(".tlpx");
     QVERIFY(QFileInfo::exists(copy));
     const QString path = doc->m_filePath;
@@ -1475,10 +1479,13 @@ void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
     Clock::advance(599 * 1000);
     QVERIFY(copies().isEmpty());
     Clock::advance(1000);
+    // The copies are written aside.
+    TLPackageSave::waitForAll();
     QCOMPARE(copies(), QStringList { first->m_autosaveName + QLatin1String(".tlpx") });
     second->m_modified = true;
     first->addTaskInfo();
     Clock::advance(600 * 1000);
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 2);
     TLDocument back;
     QVERIFY(back.loadFromFile(autosaveFolder() + QLatin1Char('/') + first->m_autosaveName + QLatin1String(".tlpx")));
@@ -1488,6 +1495,7 @@ void TestDocuments::autosaveKeepsOneCopyPerModifiedDocument()
     QTest::mouseClick(window.mdiTitle()->buttons().at(0), Qt::LeftButton);
     DialogSeam::queueFile(m_dir->filePath(QStringLiteral("first.tlpx")));
     window.saveAs();
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 1);
     // Closing a tab takes its copy away.
     DialogSeam::queueButton(QStringLiteral("Don't Save"));
@@ -1923,18 +1931,22 @@ void TestDocuments::autosaveFailureIsSaidOnce()
         DialogSeam::queueAnswer(QMessageBox::Ok);
         for (int tick = 0; tick < 5; ++tick)
             window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
     }
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
     QVERIFY(DialogSeam::messageTexts().first().startsWith(
         QLatin1String("The automatic recovery copy could not be saved.\n")));
     // Once it works again, a later failure is said again.
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     QCOMPARE(copies().size(), 1);
     {
         FileSizeLimit limit(64);
         DialogSeam::queueAnswer(QMessageBox::Ok);
         window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
         window.saveTimerTimeOut();
+        TLPackageSave::waitForAll();
     }
     QCOMPARE(DialogSeam::messageTexts().size(), 2);
 }

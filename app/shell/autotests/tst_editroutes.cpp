@@ -1065,6 +1065,7 @@ void TestEditRoutes::saveAndCloseTakeTheTypedValue()
     DialogSeam::queueFile(
         dir.filePath(QStringLiteral("plan")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     window.saveAs();
+    TLPackageSave::waitForAll();
     const QString path = doc->m_filePath;
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!doc->m_modified);
@@ -1117,6 +1118,7 @@ void TestEditRoutes::saveKeyMidEditOfAnUnmodifiedPlan()
     DialogSeam::queueFile(
         dir.filePath(QStringLiteral("plan")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     window.saveAs();
+    TLPackageSave::waitForAll();
     const QString path = doc->m_filePath;
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!doc->m_modified);

@@ -10,6 +10,7 @@
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "spreadsheet/importmpp.h"
 
 #include <QAbstractButton>
@@ -356,6 +357,8 @@ void TestFileRoutes::saveAsOfferedTypesWriteByTheirOwnRule()
             QTest::mouseClick(firstRow(window.saveFolderList()), Qt::LeftButton);
         else
             window.saveAs();
+        // A package is written aside; the document takes the path once the file is there.
+        TLPackageSave::waitForAll();
     };
     saveAs(QStringLiteral("chart"), QStringLiteral("Adobe PDF(*.pdf)"));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("chart.pdf"))));

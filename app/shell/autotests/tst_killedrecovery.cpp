@@ -12,6 +12,7 @@
 #include "widgets/dialogseam.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "tlfilepathmanager.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int runChild()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     say("ready");
     return QApplication::exec();
 }

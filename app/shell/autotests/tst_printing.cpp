@@ -22,6 +22,7 @@
 #include "ribbonkit/ribbonsliderpane.h"
 
 #include "document/tldocument.h"
+#include "document/tlpackagesave.h"
 #include "model/resourceinfodata.h"
 
 #include <QCheckBox>
@@ -833,6 +834,7 @@ void TestPrinting::ganttPdfNamedAsSaveAsNamesIt()
         } else {
             DialogSeam::queueFile(into.filePath(typed), QStringLiteral("Adobe PDF(*.pdf)"));
             window.saveAs();
+            TLPackageSave::waitForAll();
         }
         QCOMPARE(into.entryList(QDir::Files), QStringList { written });
         QFile file(into.filePath(written));

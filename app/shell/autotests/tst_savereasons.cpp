@@ -156,6 +156,7 @@ void TestSaveReasons::failedSaveNamesItsReason()
             DialogSeam::queueFile(m_dir->filePath(chosen), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             DialogSeam::queueAnswer(QMessageBox::Ok);
             window.saveAs();
+            TLPackageSave::waitForAll();
         } else {
             DialogSeam::queueAnswer(QMessageBox::Ok);
             QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
@@ -208,6 +209,7 @@ void TestSaveReasons::failedAutosaveKeepsTheOldCopy()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     const QString copy = folder + QLatin1Char('/') + doc->m_autosaveName + QStringLiteral(".tlpx");
     QFile written(copy);
@@ -220,6 +222,7 @@ void TestSaveReasons::failedAutosaveKeepsTheOldCopy()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     DialogSeam::queueAnswer(QMessageBox::Ok);
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(DialogSeam::messageTexts(),
         QStringList { QStringLiteral("The automatic recovery copy could not be saved.\n") + qt_error_string(EACCES) });
@@ -251,6 +254,12 @@ void TestSaveReasons::failedExportNamesItsReason_data()
         QTest::addRow("%s, disk full", route.route) << route.route << "full" << route.text << ENOSPC;
         QTest::addRow("%s, read-only folder", route.route) << route.route << "readOnly" << route.text << EACCES;
     }
+    // The parts of a workbook or a Word document are laid out in the temporary folder first;
+    // without it the message named no reason at all. %2: that folder.
+    const QString noTemporaryFolder
+        = QStringLiteral("Export failed! %1 could not be written: the temporary folder \"%2\" does not exist.");
+    for (const char *route : { "xlsx", "docx" })
+        QTest::addRow("%s, temporary folder missing", route) << route << "noTemporaryFolder" << noTemporaryFolder << 0;
 }
 
 void TestSaveReasons::failedExportNamesItsReason()
@@ -268,6 +277,10 @@ void TestSaveReasons::failedExportNamesItsReason()
     QString path = m_dir->filePath(QStringLiteral("plan.") + suffix);
     if (failure == QLatin1String("readOnly"))
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString goneTmp = m_dir->filePath(QStringLiteral("gone-tmp"));
+    if (failure == QLatin1String("noTemporaryFolder"))
+        qputenv("TMPDIR", QFile::encodeName(goneTmp));
     {
         std::unique_ptr<FullDisk> full;
         if (failure == QLatin1String("full"))
@@ -288,11 +301,20 @@ void TestSaveReasons::failedExportNamesItsReason()
         }
     }
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
 
     // The export's own words, then the system's reason, as a failed save gives it.
     QCOMPARE(DialogSeam::messageTexts().size(), 1);
-    QCOMPARE(DialogSeam::messageTexts().first().split(QLatin1Char('\n')),
-        QStringList({ text.arg(QDir::toNativeSeparators(path)), qt_error_string(error) }));
+    if (failure == QLatin1String("noTemporaryFolder")) {
+        QCOMPARE(DialogSeam::messageTexts().first(),
+            text.arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(goneTmp)));
+    } else {
+        QCOMPARE(DialogSeam::messageTexts().first().split(QLatin1Char('\n')),
+            QStringList({ text.arg(QDir::toNativeSeparators(path)), qt_error_string(error) }));
+    }
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 

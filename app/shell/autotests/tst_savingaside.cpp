@@ -8,17 +8,22 @@
 #include "testsupport/tlprojectgenerator.h"
 #include "widgets/dialogseam.h"
 
+#include "document/savepacking.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
+#include "tlfilepathmanager.h"
 #include "tlzip.h"
 
 #include <QMessageBox>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -51,6 +56,47 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Holds the first write of `target` just before its archive replaces the file, on the writer's
+// own thread, until released: what a slow disk or a large plan does for seconds.
+class WriterHold
+{
+public:
+    explicit WriterHold(const QString &target)
+    {
+        SavePacking::setBeforeReplace([this, target](const QString &path) {
+            if (path != target || m_used.exchange(true))
+                return;
+            m_held.release();
+            m_release.acquire();
+        });
+    }
+    ~WriterHold()
+    {
+        release();
+        SavePacking::setBeforeReplace(nullptr);
+    }
+    // Whether the writer reached the hold within a while.
+    bool reached() { return m_held.tryAcquire(1, 30000); }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_release.release();
+    }
+
+private:
+    std::atomic<bool> m_used { false };
+    std::atomic<bool> m_released { false };
+    QSemaphore m_held;
+    QSemaphore m_release;
+};
+
+// The autosave copy of `doc`, where the recovery finds it.
+QString autosaveCopy(const TLDocument *doc)
+{
+    return TLFilePathManager::configDir(QStringLiteral("autosave")) + QLatin1Char('/') + doc->m_autosaveName
+        + QStringLiteral(".tlpx");
+}
 } // namespace
 
 class TestSavingAside : public QObject
@@ -67,6 +113,11 @@ private slots:
     void failedWriteKeepsTheOldFileAndTheEdits();
     void closingWaitsForTheWrite_data();
     void closingWaitsForTheWrite();
+    void writerThatCannotStartStillWritesTheFile_data();
+    void writerThatCannotStartStillWritesTheFile();
+    void markAndRecoveryCopyStayUntilTheFileIsOnDisk();
+    void fileChangedDuringTheWriteIsNotReplacedUnasked_data();
+    void fileChangedDuringTheWriteIsNotReplacedUnasked();
 
 private:
     // The window with the package at `path` opened.
@@ -95,6 +146,8 @@ void TestSavingAside::init()
 void TestSavingAside::cleanup()
 {
     TLDocument::setMaxDocumentPartSize(0);
+    SavePacking::setThreadStart(nullptr);
+    SavePacking::setBeforeReplace(nullptr);
     QVERIFY2(DialogSeam::unanswered().isEmpty(), qPrintable(DialogSeam::unanswered().join(QLatin1Char('|'))));
     QVERIFY2(DialogSeam::messageTexts().isEmpty(), qPrintable(DialogSeam::messageTexts().join(QLatin1Char('|'))));
 }
@@ -274,6 +327,159 @@ void TestSavingAside::closingWaitsForTheWrite()
         QVERIFY(DialogSeam::asked().isEmpty());
         QCOMPARE(documentPart(path), atKey);
     }
+}
+
+void TestSavingAside::writerThatCannotStartStillWritesTheFile_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Ctrl+S") << QStringLiteral("save");
+    QTest::newRow("Ctrl+S, then the tab closed") << QStringLiteral("save, close");
+    QTest::newRow("Save As") << QStringLiteral("save as");
+    QTest::newRow("Save in the close question") << QStringLiteral("close, Save");
+}
+
+// The system gives no thread (a per-user process limit, a container's pids limit, no memory
+// for a stack). The save was counted done at the key and nothing was written: later saves did
+// nothing, closing asked nothing, Save As took a path with no file at it.
+void TestSavingAside::writerThatCannotStartStillWritesTheFile()
+{
+    QFETCH(QString, route);
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("edited")));
+    const QByteArray edited = doc->documentXml();
+    std::atomic<int> refused { 0 };
+    SavePacking::setThreadStart([&refused](QThread &) {
+        ++refused;
+        return EAGAIN;
+    });
+
+    QString target = path;
+    if (route.startsWith(QLatin1String("save"))) {
+        if (route == QLatin1String("save as")) {
+            target = m_dir->filePath(QStringLiteral("other.tlpx"));
+            DialogSeam::queueFile(target, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+            window.saveAs();
+        } else {
+            QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
+        QVERIFY(refused > 0);
+        QVERIFY(!doc->m_modified);
+        QCOMPARE(doc->m_filePath, target);
+        QCOMPARE(documentPart(target), edited);
+        // Not stuck: the next edit is saved by the next key.
+        QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(1), QStringLiteral("next")));
+        const QByteArray next = doc->documentXml();
+        QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
+        QVERIFY(!doc->m_modified);
+        QCOMPARE(documentPart(target), next);
+        if (route == QLatin1String("save, close")) {
+            QVERIFY(window.close());
+            QVERIFY(DialogSeam::asked().isEmpty());
+        }
+        return;
+    }
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    QVERIFY(window.close());
+    QVERIFY(refused > 0);
+    QCOMPARE(DialogSeam::asked().size(), 1);
+    DialogSeam::clear();
+    QCOMPARE(documentPart(path), edited);
+}
+
+// A write held half-way, as a large plan or a slow disk holds it for seconds: the document
+// says it is modified until the file is whole, and the autosave still writes its copy, which
+// is all that holds the edits if the program ends meanwhile. Before, the mark went at the key
+// and the autosave skipped the document for the whole write.
+void TestSavingAside::markAndRecoveryCopyStayUntilTheFileIsOnDisk()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    const QByteArray old = fileBytes(path);
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("edited")));
+    const QByteArray edited = doc->documentXml();
+    const QString copy = autosaveCopy(doc);
+    {
+        WriterHold hold(path);
+        QTest::keySequence(&window, QKeySequence(QKeySequence::Save));
+        QVERIFY(hold.reached());
+        QVERIFY(TLPackageSave::running(doc));
+        QCoreApplication::processEvents();
+        QVERIFY(doc->m_modified);
+        QCOMPARE(fileBytes(path), old);
+        // The autosave's tick comes while the file is written.
+        window.saveTimerTimeOut();
+        TLPackageSave::waitForCopies(doc);
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(documentPart(copy), edited);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
+    }
+    QVERIFY(!doc->m_modified);
+    QCOMPARE(documentPart(path), edited);
+    // The file holds the edits now: the copy is not offered again.
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("kept: the other instance's file stays") << int(QMessageBox::No);
+    QTest::newRow("replaced: this window's file goes in") << int(QMessageBox::Yes);
+}
+
+// One package open in two instances of the program, an edit in each, Save in the window and
+// then in the other instance, whose write ends while the window's is still being packed.
+// Before, the window's write replaced the other's file unseen and said it was saved: the other
+// instance's work was gone.
+void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked()
+{
+    QFETCH(int, answer);
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("this window")));
+    const QByteArray ownPlan = doc->documentXml();
+    // The other instance's document, read from the same file.
+    TLDocument other;
+    QVERIFY(other.loadFromFile(path));
+    QVERIFY(TLTaskEdits::setNotes(&other, other.getTaskInfoAt(1), QStringLiteral("other instance")));
+    const QByteArray otherPlan = other.documentXml();
+
+    WriterHold hold(path);
+    window.save();
+    QVERIFY(hold.reached());
+    QVERIFY(other.saveTo(path, false, true));
+    QCOMPARE(documentPart(path), otherPlan);
+    DialogSeam::queueAnswer(answer);
+    hold.release();
+    QTRY_VERIFY_WITH_TIMEOUT(DialogSeam::pendingAnswers() == 0, 30000);
+    TLPackageSave::waitForAll();
+
+    // Asked as a save asks when the file changed before it began.
+    QCOMPARE(DialogSeam::messageTexts().size(), 1);
+    QVERIFY2(DialogSeam::messageTexts().first().contains(QLatin1String("has been changed on disk")),
+        qPrintable(DialogSeam::messageTexts().first()));
+    DialogSeam::clear();
+    if (answer == QMessageBox::No) {
+        QVERIFY(doc->m_modified);
+        QCOMPARE(documentPart(path), otherPlan);
+    } else {
+        QVERIFY(!doc->m_modified);
+        QCOMPARE(documentPart(path), ownPlan);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plan.tlpx") });
 }
 
 QTEST_MAIN(TestSavingAside)

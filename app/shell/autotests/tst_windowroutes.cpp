@@ -205,6 +205,7 @@ void TestWindowRoutes::saveOfANewProjectShowsSaveAs()
     const QString target = m_dir->filePath(QStringLiteral("chosen"));
     DialogSeam::queueFile(target, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     browseButton(window.saveAsPage())->click();
+    TLPackageSave::waitForAll();
     QCOMPARE(DialogSeam::asked(), QStringList { QStringLiteral("Save As") });
     QCOMPARE(doc->m_filePath, target + QLatin1String(".tlpx"));
     QCOMPARE(doc->m_projectName, QStringLiteral("chosen"));

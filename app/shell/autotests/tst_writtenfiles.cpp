@@ -91,6 +91,7 @@ bool TestWrittenFiles::write(MainWindow &window, const QString &route, const QSt
         }
         DialogSeam::queueFile(path, packageFilter);
         window.saveAs();
+        TLPackageSave::waitForAll();
         return doc->m_filePath == path && !doc->m_modified;
     }
     if (route == QLatin1String("print")) {
@@ -200,6 +201,7 @@ void TestWrittenFiles::longNameSavesAndAutosaves()
     doc->addTaskInfo();
     doc->m_modified = true;
     window.saveTimerTimeOut();
+    TLPackageSave::waitForAll();
     const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     const QString copy = folder + QLatin1Char('/') + doc->m_autosaveName + QStringLiteral(".tlpx");
     QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));

@@ -16,7 +16,8 @@
 // the steps keep the dates and bars each push changed, not a copy of each task; with it the
 // longest the event loop waits once a push's keys are handled (slowestWaitAfterPushMs: the
 // late dates and the undo history's comparison run in slices, < 100 ms).
-// saveInWindow: three saves of the package with Ctrl+S, each after a duration edit, with the
+// saveInWindow/<tasks>/<route>: three saves of the package with Ctrl+S (route 0), three
+// autosave copies (1) or three Save As to new files (2), each after a duration edit, with the
 // longest time a key pressed meanwhile waits for its answer (firstInputWaitMs,
 // slowestInputWaitMs: < 250 ms) and the Save command's own time (slowestCommandMs).
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
@@ -39,12 +40,14 @@
 #include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
 #include "scratchhome.h"
+#include "tlfilepathmanager.h"
 #include "tllocalzone.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
@@ -418,9 +421,13 @@ QByteArray fileIdentity(const QString &path)
 // takes input again (firstCommandMs, slowestCommandMs: the copy of the plan that the file is
 // written from), the longest time between two ticks of a timer firing all along (firstSaveWaitMs,
 // slowestSaveWaitMs) and the whole save, from the key until the file is in place (firstSaveMs).
+//
+// The second argument names the save: 0 Save with its key, 1 the autosave's tick (the copy
+// in place of the file, the document left modified), 2 Save As to a new file each time.
 void saveInWindow(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
+    const int route = int(state.range(1));
     for (auto _ : state) {
         Window w(tasks);
         if (!w.ready()) {
@@ -470,13 +477,22 @@ void saveInWindow(benchmark::State &state)
         std::vector<double> inputWaits;
         std::vector<double> commands;
         std::vector<double> saves;
-        const QString path = doc->m_filePath;
+        const QString folder = QFileInfo(doc->m_filePath).absolutePath();
         for (int i = 0; i < 3; ++i) {
             w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5"));
             if (!doc->m_modified) {
                 state.SkipWithError("the edit left the document unmodified");
                 return;
             }
+            QString path = doc->m_filePath;
+            if (route == 1) {
+                path = TLFilePathManager::configDir(QStringLiteral("autosave")) + QLatin1Char('/') + doc->m_autosaveName
+                    + QStringLiteral(".tlpx");
+            } else if (route == 2) {
+                path = folder + QStringLiteral("/saved as %1.tlpx").arg(i);
+                DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
+            }
+            const auto writing = [&] { return route == 1 ? TLPackageSave::copying(doc) : TLPackageSave::running(doc); };
             w.grid->setFocus();
             const QByteArray before = fileIdentity(path);
             tick.start();
@@ -488,11 +504,16 @@ void saveInWindow(benchmark::State &state)
             // The key right after Ctrl+S.
             pressed.assign(1, since);
             inCommand = true;
-            saveAction->trigger();
+            if (route == 1)
+                w.window.saveTimerTimeOut();
+            else if (route == 2)
+                w.window.saveAs();
+            else
+                saveAction->trigger();
             inCommand = false;
             const qint64 returned = app->now();
             longest = std::max(longest, returned - last);
-            while ((TLPackageSave::running(doc) || fileIdentity(path) == before) && app->now() - since < 120000000000LL)
+            while ((writing() || fileIdentity(path) == before) && app->now() - since < 120000000000LL)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const qint64 done = app->now();
             // The keys still waiting are answered now.
@@ -513,7 +534,7 @@ void saveInWindow(benchmark::State &state)
             inputWaits.push_back(longestInput / 1e6);
             commands.push_back((returned - since) / 1e6);
             saves.push_back((done - since) / 1e6);
-            if (doc->m_modified) {
+            if (route != 1 && doc->m_modified) {
                 state.SkipWithError("the save left the document modified");
                 return;
             }
@@ -548,7 +569,13 @@ BENCHMARK(resourceStatusSwitches)
     ->UseManualTime();
 
 BENCHMARK(undoRedoIndent)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(saveInWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(saveInWindow)
+    ->Args({ 100000, 0 })
+    ->Args({ 100000, 1 })
+    ->Args({ 100000, 2 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 int main(int argc, char **argv)
 {
