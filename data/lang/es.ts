@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation>Formato (*.pdf)...</translation>
+        <translation>Formato *.pdf...</translation>
     </message>
 </context>
 <context>

@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation>Формат (*.pdf)...</translation>
+        <translation>Формат *.pdf...</translation>
     </message>
 </context>
 <context>
