@@ -116,6 +116,8 @@ void TestLanguageFit::ribbonShowsEveryGroupWhole()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.width(), WindowWidth);
+    // The window opens on the File view, which covers the ribbon.
+    window.backstageView()->close();
     Ribbon::RibbonBar *bar = window.ribbonBar();
     const QFontMetrics barMetrics(bar->font());
     QVERIFY(bar->pageCount() >= 3);
