@@ -232,7 +232,9 @@ void TestLanguageFit::fileViewButtonsShowTheirLabels()
         if (page == static_cast<QWidget *>(window.openPage()))
             keepPicture(window, QStringLiteral("fileview-") + language);
         for (const StyleButton *button : page->findChildren<StyleButton *>()) {
-            if (!button->isVisible())
+            // A button of a part of the page not shown now (the Open page's browse button
+            // stands beside the recent list) is checked at the size it is fixed to.
+            if (!button->isVisible() && button->minimumSize() != button->maximumSize())
                 continue;
             QStringList texts;
             switch (button->styleType()) {
