@@ -77,10 +77,11 @@ QWidget *folderPage(StyleButton **browse, QListWidget **list, bool trailingStret
     auto *button = new StyleButton;
     button->setObjectName(picture + QLatin1String("-StyleButton"));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(80, 80);
     button->setIcon(QPixmap(picture), true);
     button->setStyleType(StyleButton::PictureLabel);
     button->m_label = QCoreApplication::translate("MainWindow", "Browse");
+    // Square, or as wide as its label needs: "Durchsuchen" is read whole.
+    button->setFixedSize(qMax(80, button->fontMetrics().horizontalAdvance(button->m_label) + 12), 80);
     button->setToolTip(QCoreApplication::translate("MainWindow", "Browse local file"));
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(15, 15, 15, 15);

@@ -292,6 +292,7 @@ private:
     void countLateDatesOfRows(TLDocument *doc, int first, int last, bool onScreen);
     void drawSelectControlLine(QPainter &painter);
     void drawHead(QPainter &painter, bool onScreen);
+    static void drawHeadTitle(QPainter &painter, const QRectF &cell, const QString &title);
     void drawChangeHeadSizeLine(QPainter &painter);
     void drawPicture(QPainter &painter, const QRectF &cell, int picture) const;
 

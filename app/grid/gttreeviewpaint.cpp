@@ -400,6 +400,24 @@ void GtTreeView::drawSelectControlLine(QPainter &painter)
     painter.drawRects(&frame, 1);
 }
 
+// Titles break between words ("Remaining Work"), never inside one ("Remaining Wor k"), on at
+// most two lines; a column the user made narrower than that shows each line elided.
+void GtTreeView::drawHeadTitle(QPainter &painter, const QRectF &cell, const QString &title)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QStringList lines = RowColumnData::titleLines(title, metrics);
+    double widest = 0.0;
+    for (const QString &line : qAsConst(lines))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    if (widest <= cell.width()) {
+        painter.drawText(cell, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignVCenter, title);
+        return;
+    }
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, qMax(0.0, cell.width() - 2.0));
+    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+}
+
 void GtTreeView::drawHead(QPainter &painter, bool onScreen)
 {
     if (!readyDocument())
@@ -428,9 +446,7 @@ void GtTreeView::drawHead(QPainter &painter, bool onScreen)
         if (onScreen && (r < 0 || l > this->width()))
             continue;
         painter.setPen(colors.text);
-        // Titles break between words ("Remaining Work"), never inside one ("Remaining Wor k").
-        painter.drawText(QRectF(l, 0, width, HeaderHeight), Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignVCenter,
-            entry ? entry->Key : QString());
+        drawHeadTitle(painter, QRectF(l, 0, width, HeaderHeight), entry ? entry->Key : QString());
         painter.setPen(colors.gridLine);
         painter.drawLine(QPointF(r, 0), QPointF(r, HeaderHeight));
     }

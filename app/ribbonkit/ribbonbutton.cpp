@@ -101,17 +101,22 @@ QSize RibbonButton::sizeHint() const
         m_hint.font = shown;
         m_hint.style = style;
         m_hint.arrow = arrow;
-        m_hint.size = measureHint();
+        m_hint.size = measureHint(toolButtonStyle());
     }
     return m_hint.size;
 }
 
-QSize RibbonButton::measureHint() const
+QSize RibbonButton::sizeHintFor(Qt::ToolButtonStyle style) const
+{
+    return style == toolButtonStyle() ? sizeHint() : measureHint(style);
+}
+
+QSize RibbonButton::measureHint(Qt::ToolButtonStyle style) const
 {
     const QFontMetrics fm(font());
     const QString plain = QString(caption()).remove(QLatin1Char('&'));
     const int smallHeight = RibbonGroup::rowHeight(fm);
-    switch (toolButtonStyle()) {
+    switch (style) {
     case Qt::ToolButtonTextUnderIcon: {
         const QStringList lines = splitCaption(plain, fm);
         int w = kLargeIcon;

@@ -23,6 +23,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The size the button would ask for in another style: a group short of room measures
+    // its large buttons laid out small before it lays them out so.
+    QSize sizeHintFor(Qt::ToolButtonStyle style) const;
 
     // Splits a caption into at most two lines of similar width.
     static QStringList splitCaption(const QString &text, const QFontMetrics &fm);
@@ -41,7 +44,7 @@ private:
     bool hasArrow() const;
     QString caption() const;
 
-    QSize measureHint() const;
+    QSize measureHint(Qt::ToolButtonStyle style) const;
 
     bool m_hover = false;
     bool m_menuOpen = false;

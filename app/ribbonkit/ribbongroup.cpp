@@ -53,7 +53,10 @@ QAction *RibbonGroup::addAction(
         button->setPopupMode(mode);
     }
     button->show();
-    m_items.append({ Item::Button, button, 0 });
+    const bool large = style == Qt::ToolButtonTextUnderIcon;
+    if (large && m_reduced)
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_items.append({ Item::Button, button, 0, large });
     if (m_page)
         m_page->registerAction(action);
     changed();
@@ -131,26 +134,50 @@ void RibbonGroup::setShowAccessKeys(bool on)
     }
 }
 
+void RibbonGroup::setReduced(bool on)
+{
+    if (m_reduced == on)
+        return;
+    m_reduced = on;
+    for (const Item &item : qAsConst(m_items)) {
+        if (item.large)
+            static_cast<RibbonButton *>(item.widget)
+                ->setToolButtonStyle(on ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
+    }
+    changed();
+}
+
 void RibbonGroup::changed()
 {
     updateGeometry();
-    doLayout(true);
+    doLayout(true, m_reduced);
     update();
 }
 
 // A control's size: what it asks for, within the limits its owner set.
-static QSize controlSize(const QWidget *w)
+static QSize controlSize(const QWidget *w, const QSize &hint)
 {
-    return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    return hint.expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
 }
 
-// One pass places the controls (apply) or only measures them; returns the group's width.
-int RibbonGroup::doLayout(bool apply) const
+QSize RibbonGroup::itemSize(const Item &item, bool reduced) const
+{
+    if (item.large) {
+        const auto *button = static_cast<const RibbonButton *>(item.widget);
+        return controlSize(
+            button, button->sizeHintFor(reduced ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon));
+    }
+    return controlSize(item.widget, item.widget->sizeHint());
+}
+
+// One pass places the controls (apply) or only measures them, full or reduced; returns the
+// group's width.
+int RibbonGroup::doLayout(bool apply, bool reduced) const
 {
     const int top = 3;
     const int height = contentHeight(fontMetrics());
     int x = kPadding;
-    QList<QWidget *> column;
+    QList<QPair<QWidget *, QSize>> column;
     int columnWidth = 0;
     int columnHeight = 0;
     QList<QRect> separators;
@@ -167,10 +194,10 @@ int RibbonGroup::doLayout(bool apply) const
             gap = (height - columnHeight) / (count + 1);
             y = top + gap;
         }
-        for (QWidget *w : column) {
-            const QSize s = controlSize(w);
+        for (const auto &placed : qAsConst(column)) {
+            const QSize s = placed.second;
             if (apply)
-                w->setGeometry(x, y, s.width(), s.height());
+                placed.first->setGeometry(x, y, s.width(), s.height());
             y += s.height() + gap;
         }
         x += columnWidth + kGap;
@@ -188,7 +215,7 @@ int RibbonGroup::doLayout(bool apply) const
             else if (item.kind == Item::Spacing)
                 rowWidth += item.size;
             else
-                rowWidth += controlSize(item.widget).width();
+                rowWidth += itemSize(item, reduced).width();
         }
         int rx = kPadding;
         for (const Item &item : m_items) {
@@ -199,7 +226,7 @@ int RibbonGroup::doLayout(bool apply) const
             } else if (item.kind == Item::Spacing) {
                 rx += item.size;
             } else {
-                const QSize s = controlSize(item.widget);
+                const QSize s = itemSize(item, reduced);
                 if (apply)
                     item.widget->setGeometry(rx, top + (height - s.height()) / 2, s.width(), s.height());
                 rx += s.width();
@@ -210,6 +237,9 @@ int RibbonGroup::doLayout(bool apply) const
         for (const Item &item : m_items) {
             switch (item.kind) {
             case Item::Spacing:
+                // The room kept between large buttons would part the columns of a reduced group.
+                if (reduced)
+                    break;
                 flushColumn();
                 x += item.size;
                 break;
@@ -221,8 +251,8 @@ int RibbonGroup::doLayout(bool apply) const
                 break;
             case Item::Button:
             case Item::Widget: {
-                const bool large = item.kind == Item::Button && static_cast<RibbonButton *>(item.widget)->isLarge();
-                const QSize s = controlSize(item.widget);
+                const bool large = item.large && !reduced;
+                const QSize s = itemSize(item, reduced);
                 if (large) {
                     flushColumn();
                     if (apply)
@@ -232,7 +262,7 @@ int RibbonGroup::doLayout(bool apply) const
                 }
                 if (!column.isEmpty() && (column.size() == 3 || columnHeight + s.height() > height))
                     flushColumn();
-                column << item.widget;
+                column.append(qMakePair(item.widget, s));
                 columnWidth = qMax(columnWidth, s.width());
                 columnHeight += s.height();
                 break;
@@ -249,20 +279,20 @@ int RibbonGroup::doLayout(bool apply) const
 
 QSize RibbonGroup::sizeHint() const
 {
-    return QSize(doLayout(false) + 1, 3 + contentHeight(fontMetrics()) + titleHeight(fontMetrics()));
+    return QSize(doLayout(false, m_reduced) + 1, 3 + contentHeight(fontMetrics()) + titleHeight(fontMetrics()));
 }
 
 void RibbonGroup::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    doLayout(true);
+    doLayout(true, m_reduced);
 }
 
 bool RibbonGroup::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutRequest) {
         updateGeometry();
-        doLayout(true);
+        doLayout(true, m_reduced);
     }
     return QWidget::event(event);
 }

@@ -45,6 +45,13 @@ public:
 
     void setShowAccessKeys(bool on);
 
+    // A group short of room lays its large buttons out small, beside their captions and three
+    // to a column, as a ribbon does when its window narrows; the page chooses which groups.
+    void setReduced(bool on);
+    bool isReduced() const { return m_reduced; }
+    // The group's width laid out full or reduced, whichever it is now.
+    int widthFor(bool reduced) const { return doLayout(false, reduced) + 1; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -70,8 +77,11 @@ private:
         } kind;
         QWidget *widget = nullptr;
         int size = 0;
+        // Placed as a large button: laid out small while the group is reduced.
+        bool large = false;
     };
-    int doLayout(bool apply) const;
+    int doLayout(bool apply, bool reduced) const;
+    QSize itemSize(const Item &item, bool reduced) const;
     void changed();
 
     RibbonPage *m_page;
@@ -80,6 +90,7 @@ private:
     QList<Item> m_items;
     bool m_centering = false;
     bool m_grouping = false;
+    bool m_reduced = false;
     mutable QList<QRect> m_separators; // lines drawn between controls, set by the last layout
 };
 

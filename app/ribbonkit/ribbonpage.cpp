@@ -58,8 +58,37 @@ QSize RibbonPage::sizeHint() const
     return QSize(width, 3 + RibbonGroup::contentHeight(fm) + RibbonGroup::titleHeight(fm) + 3);
 }
 
+// Which groups are reduced is decided from their measured widths alone, so that a layout
+// asks for no other: the same width always gives the same groups.
+void RibbonPage::fitGroups()
+{
+    QList<RibbonGroup *> shown;
+    QVector<int> saved;
+    int total = 8;
+    for (RibbonGroup *group : qAsConst(m_groups)) {
+        if (group->isHidden())
+            continue;
+        const int full = group->widthFor(false);
+        shown.append(group);
+        saved.append(qMax(0, full - group->widthFor(true)));
+        total += full + 2;
+    }
+    QVector<bool> reduce(shown.size(), false);
+    for (int i = shown.size() - 1; i >= 0 && total > width(); --i) {
+        if (saved.at(i) > 0) {
+            reduce[i] = true;
+            total -= saved.at(i);
+        }
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        shown.at(i)->setReduced(reduce.at(i));
+}
+
 void RibbonPage::layoutGroups()
 {
+    // A page off screen has no width of its own yet: it is fitted when shown.
+    if (isVisible())
+        fitGroups();
     const int total = sizeHint().width();
     const int overflow = qMax(0, total - width());
     m_offset = qBound(0, m_offset, overflow);
@@ -89,6 +118,12 @@ void RibbonPage::scrollBy(int direction)
 void RibbonPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutGroups();
+}
+
+void RibbonPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     layoutGroups();
 }
 

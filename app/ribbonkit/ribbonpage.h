@@ -38,6 +38,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -48,11 +49,13 @@ private:
     void detach();
     QList<QAction *> allActions() const;
     void layoutGroups();
+    void fitGroups();
     void scrollBy(int direction);
 
     QString m_title;
     QList<RibbonGroup *> m_groups;
-    // Groups keep their width; a page wider than the bar scrolls sideways with two arrows.
+    // A page wider than the bar reduces its groups, from the last one back; one still wider
+    // scrolls sideways with two arrows.
     QToolButton *m_scrollLeft;
     QToolButton *m_scrollRight;
     int m_offset = 0;

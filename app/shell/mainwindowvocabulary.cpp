@@ -83,6 +83,8 @@ void MainWindow::initialize()
               QT_TRANSLATE_NOOP("MainWindow", "Baseline Cost"), QT_TRANSLATE_NOOP("MainWindow", "Outline Level"),
               QT_TRANSLATE_NOOP("MainWindow", "Predecessors"), QT_TRANSLATE_NOOP("MainWindow", "Customize") };
     fillMap(RowColumnData::s_columnNames, columns, 26);
+    for (int id = 0; id < 26; ++id)
+        RowColumnData::s_sourceColumnNames.insert(id, QLatin1String(columns[id]));
 
     QStringList taskTitles;
     for (int id = 0; id <= 25; ++id)

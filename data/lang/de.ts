@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation>Vorgang höher stufen</translation>
+        <translation>Höher stufen</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Indent Task</source>
-        <translation>Vorgang tiefer stufen</translation>
+        <translation>Tiefer stufen</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Split Task</source>
-        <translation>Vorgang unterbrechen</translation>
+        <translation>Unterbrechen</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>
@@ -1799,7 +1799,7 @@
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation>Zum Vorgang blättern</translation>
+        <translation>Zum Vorgang</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>

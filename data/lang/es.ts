@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation>Disminuir sangría de la tarea</translation>
+        <translation>Disminuir sangría</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Indent Task</source>
-        <translation>Aumentar sangría de la tarea</translation>
+        <translation>Aumentar sangría</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
@@ -1799,7 +1799,7 @@
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation>Desplazarse a la tarea</translation>
+        <translation>Ir a la tarea</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
@@ -2787,7 +2787,7 @@
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation>Formato (*.pdf)...</translation>
+        <translation>Formato *.pdf...</translation>
     </message>
 </context>
 <context>

@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Split Task</source>
-        <translation>Fractionner la tâche</translation>
+        <translation>Fractionner</translation>
     </message>
     <message>
         <source>If you need to complete a task on a different date, you can split the task.&lt;br/&gt;&lt;br/&gt;Click split tasks, and then click the task bar chart that you want to split.You can then drag the split section to the new date.</source>

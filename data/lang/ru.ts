@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Outdent Task</source>
-        <translation>Повысить уровень задачи</translation>
+        <translation>Повысить уровень</translation>
     </message>
     <message>
         <source>(Ctrl + Left)Outdent task, which may become a summary task.</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Indent Task</source>
-        <translation>Понизить уровень задачи</translation>
+        <translation>Понизить уровень</translation>
     </message>
     <message>
         <source>(Ctrl + Right)Indent task, this task becomes a subtask of the previous task.</source>
@@ -1799,7 +1799,7 @@
     </message>
     <message>
         <source>Scroll to task</source>
-        <translation>Прокрутить к задаче</translation>
+        <translation>Перейти к задаче</translation>
     </message>
     <message>
         <source>Move to the area on the view containing the task bar for the selected item.</source>
@@ -2787,7 +2787,7 @@
     </message>
     <message>
         <source>Format (*.pdf)...</source>
-        <translation>Формат (*.pdf)...</translation>
+        <translation>Формат *.pdf...</translation>
     </message>
 </context>
 <context>

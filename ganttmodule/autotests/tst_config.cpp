@@ -20,6 +20,8 @@ private slots:
     void nothingReadableChangesNothing();
     void values_data();
     void values();
+    void languageSetsTheLocale_data();
+    void languageSetsTheLocale();
     void workDays();
     void lists();
     void formatMarks();
@@ -260,6 +262,39 @@ void TestConfig::values()
     QCOMPARE(config.m_language, language);
     QCOMPARE(config.m_exportFilename, exportFilename);
     QCOMPARE(config.m_expUnit, expUnit);
+}
+
+void TestConfig::languageSetsTheLocale_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("cn") << "cn"
+                        << "zh_CN";
+    QTest::newRow("en") << "en"
+                        << "en_US";
+    QTest::newRow("fr") << "fr"
+                        << "fr_FR";
+    QTest::newRow("de") << "de"
+                        << "de_DE";
+    QTest::newRow("jp") << "jp"
+                        << "ja_JP";
+    QTest::newRow("ch: traditional script") << "ch"
+                                            << "zh_TW";
+    QTest::newRow("es: was English") << "es"
+                                     << "es_ES";
+    QTest::newRow("ru") << "ru"
+                        << "ru_RU";
+}
+
+// The language read from the settings gives the locale every date is written with.
+void TestConfig::languageSetsTheLocale()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, locale);
+    loadKeys(QStringLiteral("<Language V=\"%1\"/>").arg(code));
+    const QString got = TLVersion::s_locale.name();
+    TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(got, locale);
 }
 
 void TestConfig::workDays()

@@ -7,6 +7,7 @@
 #include "model/undoitemdata.h"
 
 #include <QDomDocument>
+#include <QFontMetrics>
 #include <QtTest>
 
 class TestRowColumn : public QObject
@@ -15,6 +16,8 @@ class TestRowColumn : public QObject
 private slots:
     void initTestCase();
     void defaultColumns();
+    void translatedTitlesWidenTheirNewColumns_data();
+    void translatedTitlesWidenTheirNewColumns();
     void saveAndParse();
     void unknownTitleKeepsItsId();
     void rowHeights();
@@ -60,6 +63,50 @@ void TestRowColumn::defaultColumns()
     QVERIFY(!grid->getColumnDataByColumn(-1));
     QVERIFY(grid->getColumnDataByPos(8)->IsHide);
     QVERIFY(grid->m_rowHeights.isEmpty());
+}
+
+void TestRowColumn::translatedTitlesWidenTheirNewColumns_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("English keeps its width") << 11 << "Remaining Cost" << false;
+    QTest::newRow("short enough") << 4 << "Dauer" << false;
+    QTest::newRow("two words") << 11 << "Verbleibende Kosten" << true;
+    QTest::newRow("one long word") << 4 << QString::fromUtf8("Длительность") << true;
+    QTest::newRow("no spaces to break at") << 0 << QString::fromUtf8("識別碼") << true;
+    QTest::newRow("hidden column") << 23 << "Gliederungsebene" << true;
+}
+
+// A new column fits its translated title in the header's font: each word on one line, the
+// whole within the header's two lines ("Длительность" and "識別碼" ran over an 80 and a
+// 30 px column). A title as the widths were made for keeps the column's own width, whatever
+// the font.
+void TestRowColumn::translatedTitlesWidenTheirNewColumns()
+{
+    QFETCH(int, id);
+    QFETCH(QString, title);
+    QFETCH(bool, widened);
+    const QMap<int, QString> titles = RowColumnData::s_columnNames;
+    TLDocument plain;
+    const double before = plain.m_rowColumn->getColumnDataByName(titles.value(id))->Width;
+    RowColumnData::s_sourceColumnNames = titles;
+    RowColumnData::s_columnNames.insert(id, title);
+    TLDocument doc;
+    RowColumnData::s_columnNames = titles;
+    RowColumnData::s_sourceColumnNames.clear();
+    const RowColumnData::ColumnData *column = doc.m_rowColumn->getColumnDataByName(title);
+    QVERIFY(column);
+    const int width = int(column->Width);
+    QCOMPARE(width > int(before), widened);
+    if (title == titles.value(id))
+        return;
+    const QFontMetrics metrics(QGuiApplication::font());
+    for (const QString &word : title.split(QLatin1Char(' ')))
+        QVERIFY2(metrics.horizontalAdvance(word) <= width, qPrintable(word));
+    const QRect laid = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignHCenter, title);
+    QVERIFY2(laid.width() <= width && laid.height() < 3 * metrics.lineSpacing(),
+        qPrintable(QStringLiteral("%1 x %2 in %3").arg(laid.width()).arg(laid.height()).arg(width)));
 }
 
 void TestRowColumn::saveAndParse()

@@ -12,12 +12,15 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
 
 #include <cmath>
 
 QMap<int, QString> RowColumnData::s_columnNames;
+QMap<int, QString> RowColumnData::s_sourceColumnNames;
 QMap<int, QString> TranslateText::s_translateText;
 
 namespace {
@@ -39,6 +42,22 @@ double scale96()
 {
     const double scale = UnitUtil::dpiScale96();
     return scale > 0.0 ? scale : 1.0;
+}
+
+// Room on both sides of a title in its header cell.
+const double titleMargin = 8.0;
+
+// The default widths are made for the titles before translation; a new column whose
+// translated title needs more room ("Verbleibende Kosten", "識別碼") is as wide as that title
+// in the header's font (the application's), so that it shows whole until the user narrows it.
+// Without a window system there is no font to measure with.
+double defaultWidth(double width, int id, const QString &title)
+{
+    const auto source = RowColumnData::s_sourceColumnNames.constFind(id);
+    if (source == RowColumnData::s_sourceColumnNames.constEnd() || *source == title
+        || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return width;
+    return qMax(width, std::ceil(RowColumnData::titleWidth(title, QFontMetricsF(QGuiApplication::font()))));
 }
 
 // Whether some task below a summary task has a resource assignment.
@@ -143,7 +162,7 @@ void RowColumnData::initColumnDataList()
         auto *entry = new ColumnData;
         entry->Key = s_columnNames.value(column.id);
         entry->IsHide = column.hidden;
-        entry->Width = column.width * scale96();
+        entry->Width = defaultWidth(column.width * scale96(), column.id, entry->Key);
         entry->m_id = column.id;
         m_colDataList.append(entry);
     }
@@ -169,6 +188,33 @@ void RowColumnData::oldToNewColValue(const ColumnData *from, ColumnData *to)
     to->Key = from->Key;
     to->Width = from->Width;
     to->m_id = from->m_id;
+}
+
+QStringList RowColumnData::titleLines(const QString &title, const QFontMetricsF &metrics)
+{
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return words;
+    // The break that leaves the wider of the two lines narrowest.
+    int best = 1;
+    double bestWidth = -1.0;
+    for (int i = 1; i < words.size(); ++i) {
+        const double width = qMax(metrics.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' '))),
+            metrics.horizontalAdvance(words.mid(i).join(QLatin1Char(' '))));
+        if (bestWidth < 0.0 || width < bestWidth) {
+            bestWidth = width;
+            best = i;
+        }
+    }
+    return { words.mid(0, best).join(QLatin1Char(' ')), words.mid(best).join(QLatin1Char(' ')) };
+}
+
+double RowColumnData::titleWidth(const QString &title, const QFontMetricsF &metrics)
+{
+    double width = 0.0;
+    for (const QString &line : titleLines(title, metrics))
+        width = qMax(width, metrics.horizontalAdvance(line));
+    return width + titleMargin;
 }
 
 int RowColumnData::columnIdOfTitle(const QString &title)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QDomElement;
+class QFontMetricsF;
 class TLDocumentBase;
 class UndoColData;
 class UndoItemData;
@@ -70,8 +71,17 @@ public:
     // The id of a title: the smallest id whose title equals it; -1 when none does.
     static int columnIdOfTitle(const QString &title);
 
+    // The header shows a title on at most two lines, broken between words and never inside
+    // one: the lines of the narrowest such layout, and the column width they need (with the
+    // header's margin).
+    static QStringList titleLines(const QString &title, const QFontMetricsF &metrics);
+    static double titleWidth(const QString &title, const QFontMetricsF &metrics);
+
     // Column id to translated title, filled by the program at start-up; 1 is the task name.
     static QMap<int, QString> s_columnNames;
+    // Column id to the title before translation, filled with s_columnNames: the default widths
+    // are made for these, and a new column is widened to a longer translated title.
+    static QMap<int, QString> s_sourceColumnNames;
 
     QList<double> m_rowHeights;
     QList<ColumnData *> m_colDataList;

@@ -100,11 +100,17 @@ QString TLConfig::languageCode(int language)
 
 void TLConfig::setLocaleFromLanguage()
 {
-    static const QLocale::Language languages[] = { QLocale::Chinese, QLocale::English, QLocale::French, QLocale::German,
-        QLocale::Japanese, QLocale::Chinese, QLocale::English, QLocale::Russian };
+    // In language-id order ("cn", "en", "fr", "de", "jp", "ch", "es", "ru"): each reads the
+    // dates it is shown (month and day names) in its own words, and the second Chinese in its
+    // traditional script.
+    static const QLocale locales[] = { QLocale(QLocale::Chinese, QLocale::AnyCountry),
+        QLocale(QLocale::English, QLocale::AnyCountry), QLocale(QLocale::French, QLocale::AnyCountry),
+        QLocale(QLocale::German, QLocale::AnyCountry), QLocale(QLocale::Japanese, QLocale::AnyCountry),
+        QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan),
+        QLocale(QLocale::Spanish, QLocale::AnyCountry), QLocale(QLocale::Russian, QLocale::AnyCountry) };
     const int id = TLVersion::s_langID;
     if (id >= 0 && id < 8)
-        TLVersion::s_locale = QLocale(languages[id], QLocale::AnyCountry);
+        TLVersion::s_locale = locales[id];
 }
 
 bool TLConfig::save(const QString &fileName) const

@@ -5,6 +5,7 @@
 
 #include "format/dataformat.h"
 #include "model/tlcalendar.h"
+#include "model/tlconfig.h"
 #include "tlversion.h"
 
 #include <QtTest>
@@ -64,6 +65,44 @@ private slots:
         cell.date = date;
         cell.hour = cell.minute = hourOrMinute;
         QCOMPARE(ChartTimescale::minorText(unit, width, cell), text);
+    }
+
+    void datesFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("week");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("cn") << 0 << QString::fromUtf8("12月 15") << QString::fromUtf8("12月");
+        QTest::newRow("en") << 1 << "Dec 15"
+                            << "Dec";
+        QTest::newRow("fr") << 2 << QString::fromUtf8("déc. 15") << QString::fromUtf8("déc.");
+        QTest::newRow("de") << 3 << "Dez. 15"
+                            << "Dez.";
+        QTest::newRow("jp") << 4 << QString::fromUtf8("12月 15") << QString::fromUtf8("12月");
+        QTest::newRow("ch") << 5 << QString::fromUtf8("12月 15") << QString::fromUtf8("12月");
+        QTest::newRow("es") << 6 << "dic 15"
+                            << "dic";
+        QTest::newRow("ru") << 7 << QString::fromUtf8("дек. 15") << QString::fromUtf8("дек.");
+    }
+    // The scale's months are written in the language the settings chose, as the program
+    // sets it at start-up: Spanish read "Dec 15" where the others were translated.
+    void datesFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, week);
+        QFETCH(QString, month);
+        const int kept = TLVersion::s_langID;
+        TLVersion::s_langID = language;
+        TLConfig::setLocaleFromLanguage();
+        ChartTimescale::Cell cell;
+        cell.number = 0;
+        cell.date = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+        const QString weekText = ChartTimescale::minorText(TLTaskInfo::Week, 60, cell);
+        const QString monthText = ChartTimescale::minorText(TLTaskInfo::Month, 60, cell);
+        TLVersion::s_langID = kept;
+        TLVersion::s_locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(weekText, week);
+        QCOMPARE(monthText, month);
     }
 
     void shortDefaultFormatOnlyForEnglishWithoutCountry()

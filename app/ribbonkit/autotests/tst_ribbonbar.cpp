@@ -331,6 +331,79 @@ private slots:
         QTRY_COMPARE(focusSpy.count(), 1);
     }
 
+    // A page short of room lays the large buttons of its last groups out small, three to a
+    // column beside their whole captions, before it would scroll: at 1600 px a longer
+    // translation hid whole groups behind the arrow. Given room again they are large again.
+    void narrowPageReducesItsLastGroupsFirst()
+    {
+        RibbonMainWindow w;
+        w.setCentralWidget(new QLabel(QStringLiteral("view")));
+        RibbonPage *home = w.ribbonBar()->addPage(QStringLiteral("Home"));
+        for (int g = 0; g < 4; ++g) {
+            RibbonGroup *group = home->addGroup(QIcon(), QStringLiteral("Group %1").arg(g));
+            for (int b = 0; b < 3; ++b) {
+                group->addSpacing(9);
+                placeAction(group, QStringLiteral("Longer Caption%1%2").arg(g).arg(b), QKeySequence(), &w);
+            }
+        }
+        int full = 8;
+        for (RibbonGroup *group : home->groups()) {
+            QVERIFY(group->widthFor(true) < group->widthFor(false));
+            full += group->widthFor(false) + 2;
+        }
+        const RibbonGroup *last = home->group(3);
+        const int saved = last->widthFor(false) - last->widthFor(true);
+        w.resize(full + 40, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The page spans the window less its frame.
+        const int frame = w.width() - home->width();
+        const auto pageWidth = [&](int width) {
+            w.resize(width + frame, 300);
+            QTRY_COMPARE(home->width(), width);
+        };
+
+        const auto reduced = [&]() {
+            QString flags;
+            for (RibbonGroup *group : home->groups())
+                flags += group->isReduced() ? QLatin1Char('r') : QLatin1Char('-');
+            return flags;
+        };
+        // Every button stands whole inside the page, its caption within its width.
+        const auto allShown = [&]() {
+            for (RibbonGroup *group : home->groups()) {
+                for (QAction *a : group->groupActions()) {
+                    const RibbonButton *button = group->buttonForAction(a);
+                    const QRect r(button->mapTo(home, QPoint(0, 0)), button->size());
+                    if (!QRect(0, 0, home->width(), home->height()).contains(r))
+                        return false;
+                    if (button->width() < button->sizeHint().width())
+                        return false;
+                    if (button->isLarge() == group->isReduced())
+                        return false;
+                }
+            }
+            return true;
+        };
+        QCOMPARE(reduced(), QStringLiteral("----"));
+        QVERIFY(allShown());
+
+        pageWidth(full - saved / 2);
+        QCOMPARE(reduced(), QStringLiteral("---r"));
+        QVERIFY(allShown());
+        // Small buttons stand three to a column.
+        QCOMPARE(last->buttonForAction(last->groupActions().at(2))->x(),
+            last->buttonForAction(last->groupActions().at(0))->x());
+
+        pageWidth(full - saved - 10);
+        QCOMPARE(reduced(), QStringLiteral("--rr"));
+        QVERIFY(allShown());
+
+        pageWidth(full + 40);
+        QCOMPARE(reduced(), QStringLiteral("----"));
+        QVERIFY(allShown());
+    }
+
     // Alt shows the access keys; Ctrl+F1 minimises the bar unless the window claims the key.
     void keyboard()
     {
