@@ -524,10 +524,7 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
     // it, are no longer in the bar.
     dropGapsFrom(Finish);
     DurationSecs = durationSecs(doc, Start, Finish, DurationUnits);
-    for (Resource *resource : qAsConst(ResourceList)) {
-        if (resource)
-            resource->WorkSecs = resource->Type != 0 ? 0u : unsigned(std::trunc(DurationSecs * resource->Percent));
-    }
+    updateResourceWorkSecs(doc);
     updateCostAndWork(doc);
 
     c->catchUpBar(this);
