@@ -53,6 +53,8 @@ private slots:
     void splitMovesSuccessorByLinkSettings();
     void gapsAreNeverCharged_data();
     void gapsAreNeverCharged();
+    void gapWithoutWorkIsDropped_data();
+    void gapWithoutWorkIsDropped();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -551,6 +553,57 @@ void TestSplitBars::gapsAreNeverCharged()
     doc.m_actionManager.undo();
     QVERIFY2(
         TLEditCheck::facts(doc) == split, qPrintable(TLEditCheck::firstDifference(TLEditCheck::facts(doc), split)));
+}
+
+void TestSplitBars::gapWithoutWorkIsDropped_data()
+{
+    QTest::addColumn<SplitEdit>("then");
+    QTest::newRow("the holiday alone") << SplitEdit();
+    QTest::newRow("Shift All a day later")
+        << SplitEdit([](TLDocument &doc, TLTaskInfo *) { return TLTaskEdits::shiftAll(&doc, 1.0); });
+    QTest::newRow("Shift All a day earlier")
+        << SplitEdit([](TLDocument &doc, TLTaskInfo *) { return TLTaskEdits::shiftAll(&doc, -1.0); });
+    QTest::newRow("indented") << SplitEdit(
+        [](TLDocument &doc, TLTaskInfo *task) { return TLTaskEdits::indent(&doc, { doc.getPosByID(task->ID) }); });
+}
+
+// A (4 d from Monday 8 January) with a gap of one working day on Wednesday 10: a holiday on
+// that Wednesday leaves the gap no working time, and it is no gap any more, as a gap too short
+// is none when a split makes it. A keeps its four days, and no edit after finds a gap that
+// closes where it opens.
+void TestSplitBars::gapWithoutWorkIsDropped()
+{
+    QFETCH(SplitEdit, then);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    addTask(doc, 1, day(1), day(2));
+    TLTaskInfo *a = addTask(doc, 2, day(8), day(13));
+    addTask(doc, 3, day(40), day(41));
+    a->SplitPointList = { day(10), day(11) };
+    a->addSplitOffset(&doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), 4.0);
+    QVERIFY(TLEditRoutes::changeWorkingTime(
+                &doc,
+                [](TLEditRoutes::WorkingTime &w) {
+                    w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 1, 10), false, {}));
+                },
+                QDateTime::fromSecsSinceEpoch(day(1)))
+        != TLChange::None);
+    if (then)
+        QVERIFY(then(doc, a) != TLChange::None);
+    QStringList empty;
+    for (int i = 1; i < a->SplitPointList.size(); i += 2) {
+        const unsigned int open = a->SplitPointList.at(i - 1);
+        const unsigned int close = a->SplitPointList.at(i);
+        if (TLTaskInfo::durationSecs(&doc, open, close, TLTaskInfo::Day) <= 1)
+            empty << text(open) + QStringLiteral(" - ") + text(close);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QStringLiteral(", "))));
+    QVERIFY2(qAbs(TLTaskInfo::getDurValueByTaskInfo(&doc, a) - 4.0) * 86400.0 <= 1.0,
+        qPrintable(QString::number(TLTaskInfo::getDurValueByTaskInfo(&doc, a), 'f', 6)));
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)
