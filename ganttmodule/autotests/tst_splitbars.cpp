@@ -1,3 +1,5 @@
+#include "document/actionmanager.h"
+#include "model/resource.h"
 #include "model/tlcalendar.h"
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
@@ -6,14 +8,30 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace ScheduleFixture;
+
+namespace {
+using SplitEdit = std::function<unsigned int(TLDocument &doc, TLTaskInfo *task)>;
+}
+Q_DECLARE_METATYPE(SplitEdit)
 
 // Split bars: the gaps of a task, their chart positions and how they follow moves.
 class TestSplitBars : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fillVocabulary(); }
+    void initTestCase()
+    {
+        fillVocabulary();
+        TLEditCheck::fillStepNames();
+    }
+    void cleanup()
+    {
+        ActionManager::clearUndoAction();
+        TLTaskInfo::s_isSetTime = false;
+    }
     void accessors();
     void shifts();
     void drawingCopy_data();
@@ -33,6 +51,10 @@ private slots:
     void splitKeepsWorkingTime();
     void splitMovesSuccessorByLinkSettings_data();
     void splitMovesSuccessorByLinkSettings();
+    void gapsAreNeverCharged_data();
+    void gapsAreNeverCharged();
+    void gapWithoutWorkIsDropped_data();
+    void gapWithoutWorkIsDropped();
 
 private:
     // One working period of nine hours, so that task time and working time run alike.
@@ -433,6 +455,155 @@ void TestSplitBars::splitMovesSuccessorByLinkSettings()
     QCOMPARE(a->SplitPointList.size(), 2);
     QCOMPARE(text(a->Finish), text(day(11)));
     QCOMPARE(text(b->Start), text(expected));
+}
+
+void TestSplitBars::gapsAreNeverCharged_data()
+{
+    QTest::addColumn<SplitEdit>("edit");
+    QTest::addColumn<double>("units"); // of A's assignments together
+    QTest::addColumn<double>("work"); // A's, in days
+    QTest::addColumn<double>("cost");
+    const auto workingTime = [](const std::function<void(TLEditRoutes::WorkingTime &)> &change) {
+        return SplitEdit([change](TLDocument &doc, TLTaskInfo *) {
+            return TLEditRoutes::changeWorkingTime(&doc, change, QDateTime::fromSecsSinceEpoch(day(1)));
+        });
+    };
+    QTest::newRow("a holiday no task touches") << workingTime([](TLEditRoutes::WorkingTime &w) {
+        w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 2, 20), false, {}));
+    }) << 1.0 << 4.0 << 3200.0;
+    QTest::newRow("Saturdays made working")
+        << workingTime([](TLEditRoutes::WorkingTime &w) { w.week[Qt::Saturday - 1] = true; }) << 1.0 << 4.0 << 3200.0;
+    QTest::newRow("the day's hours changed to nine") << workingTime([](TLEditRoutes::WorkingTime &w) {
+        w.hours = { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 18 * 3600 } };
+    }) << 1.0 << 4.0 << 3600.0;
+    QTest::newRow("Cancel Split") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        return TLTaskEdits::removeSplits(&doc, task);
+    }) << 1.0 << 6.0 << 4800.0;
+    QTest::newRow("a duration typed") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        return TLTaskEdits::setDuration(&doc, task, 5.0);
+    }) << 1.0 << 5.0 << 4000.0;
+    QTest::newRow("a finish typed a day later") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        const QDateTime shown = TLTaskInfo::showDateTime(&doc, task->Finish, false);
+        return TLTaskEdits::setFinish(&doc, task, shown.addDays(1));
+    }) << 1.0 << 5.0 << 4000.0;
+    QTest::newRow("Ann's units typed") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        return TLTaskEdits::setAssignmentValue(
+            &doc, task, QStringLiteral("Ann"), TLTaskEdits::AssignmentValue::Units, 50.0, 4.0);
+    }) << 0.5 << 2.0 << 1600.0;
+    QTest::newRow("Ann's work typed") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        return TLTaskEdits::setAssignmentValue(
+            &doc, task, QStringLiteral("Ann"), TLTaskEdits::AssignmentValue::Work, 2.0, 4.0);
+    }) << 0.5 << 2.0 << 1600.0;
+    QTest::newRow("Bob assigned, at no rate") << SplitEdit([](TLDocument &doc, TLTaskInfo *task) {
+        return TLTaskEdits::setAssignments(&doc, task, { { QStringLiteral("Bob"), true } });
+    }) << 2.0 << 8.0 << 3200.0;
+}
+
+// A (4 d from Monday 8 January, Ann at 100 an hour: work 4 d, cost 3,200) split by two days:
+// its work and cost are those of its working time, the gap left out, after any edit. A new
+// working time that keeps A's working time keeps them; Cancel Split gives A the working time
+// of its whole span, and charges it at once; an assignment works the task's parts. Undo gives
+// the split task's back, and the plan saved and opened again holds what the edit left.
+void TestSplitBars::gapsAreNeverCharged()
+{
+    QFETCH(SplitEdit, edit);
+    QFETCH(double, units);
+    QFETCH(double, work);
+    QFETCH(double, cost);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(12));
+    auto *ann = new Resource;
+    ann->Name = QStringLiteral("Ann");
+    ann->Cost = 100.0;
+    ann->WorkSecs = a->DurationSecs;
+    a->ResourceList.append(ann);
+    a->updateCostAndWork(&doc);
+    // The axis reaches well past the drag.
+    addTask(doc, 2, day(1), day(2));
+    addTask(doc, 3, day(40), day(41));
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QVERIFY(TLEditRoutes::split(&doc, a, day(9, 12), day(11, 12)) & TLChange::Dates);
+    QCOMPARE(a->SplitPointList.size(), 2);
+    QCOMPARE(a->Work, 4.0);
+    QCOMPARE(a->Cost, 3200.0);
+    const unsigned int start = a->Start;
+    const QString split = TLEditCheck::facts(doc);
+
+    QVERIFY(edit(doc, a) != TLChange::None);
+    QCOMPARE(text(a->Start), text(start));
+    // The assignments work A's working time as its duration shows it, to the task-second;
+    // the working clock places A within a few task-seconds of its days.
+    const double shown = TLTaskInfo::getDurValueByTaskInfo(&doc, a);
+    QVERIFY2(qAbs(a->Work - shown * units) * 86400.0 <= units,
+        qPrintable(QStringLiteral("work %1, duration %2").arg(a->Work, 0, 'f', 6).arg(shown, 0, 'f', 6)));
+    QVERIFY2(qAbs(a->Work - work) * 86400.0 <= 5.0, qPrintable(QString::number(a->Work, 'f', 6)));
+    QVERIFY2(qAbs(a->Cost - cost) < 0.05, qPrintable(QString::number(a->Cost, 'f', 2)));
+
+    TLDocument reopened;
+    reopened.m_autoZoom = false;
+    QVERIFY(reopened.readDocumentBytes(doc.documentXml(), 0));
+    reopened.settleLinksOnOpen();
+    reopened.rescheduleAll();
+    QCOMPARE(reopened.getTaskInfoByID(1)->Work, a->Work);
+    QCOMPARE(reopened.getTaskInfoByID(1)->Cost, a->Cost);
+
+    doc.m_actionManager.undo();
+    QVERIFY2(
+        TLEditCheck::facts(doc) == split, qPrintable(TLEditCheck::firstDifference(TLEditCheck::facts(doc), split)));
+}
+
+void TestSplitBars::gapWithoutWorkIsDropped_data()
+{
+    QTest::addColumn<SplitEdit>("then");
+    QTest::newRow("the holiday alone") << SplitEdit();
+    QTest::newRow("Shift All a day later")
+        << SplitEdit([](TLDocument &doc, TLTaskInfo *) { return TLTaskEdits::shiftAll(&doc, 1.0); });
+    QTest::newRow("Shift All a day earlier")
+        << SplitEdit([](TLDocument &doc, TLTaskInfo *) { return TLTaskEdits::shiftAll(&doc, -1.0); });
+    QTest::newRow("indented") << SplitEdit(
+        [](TLDocument &doc, TLTaskInfo *task) { return TLTaskEdits::indent(&doc, { doc.getPosByID(task->ID) }); });
+}
+
+// A (4 d from Monday 8 January) with a gap of one working day on Wednesday 10: a holiday on
+// that Wednesday leaves the gap no working time, and it is no gap any more, as a gap too short
+// is none when a split makes it. A keeps its four days, and no edit after finds a gap that
+// closes where it opens.
+void TestSplitBars::gapWithoutWorkIsDropped()
+{
+    QFETCH(SplitEdit, then);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    addTask(doc, 1, day(1), day(2));
+    TLTaskInfo *a = addTask(doc, 2, day(8), day(13));
+    addTask(doc, 3, day(40), day(41));
+    a->SplitPointList = { day(10), day(11) };
+    a->addSplitOffset(&doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    TLEditCheck::setScale(doc, TLTaskInfo::Day);
+    TLEditRoutes::layBars(&doc);
+    QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), 4.0);
+    QVERIFY(TLEditRoutes::changeWorkingTime(
+                &doc,
+                [](TLEditRoutes::WorkingTime &w) {
+                    w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 1, 10), false, {}));
+                },
+                QDateTime::fromSecsSinceEpoch(day(1)))
+        != TLChange::None);
+    if (then)
+        QVERIFY(then(doc, a) != TLChange::None);
+    QStringList empty;
+    for (int i = 1; i < a->SplitPointList.size(); i += 2) {
+        const unsigned int open = a->SplitPointList.at(i - 1);
+        const unsigned int close = a->SplitPointList.at(i);
+        if (TLTaskInfo::durationSecs(&doc, open, close, TLTaskInfo::Day) <= 1)
+            empty << text(open) + QStringLiteral(" - ") + text(close);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QStringLiteral(", "))));
+    QVERIFY2(qAbs(TLTaskInfo::getDurValueByTaskInfo(&doc, a) - 4.0) * 86400.0 <= 1.0,
+        qPrintable(QString::number(TLTaskInfo::getDurValueByTaskInfo(&doc, a), 'f', 6)));
 }
 
 QTEST_GUILESS_MAIN(TestSplitBars)

@@ -132,6 +132,8 @@ private slots:
     void progressRule();
     void finishFromClock_data();
     void finishFromClock();
+    void finishTypedInBreak_data();
+    void finishTypedInBreak();
     void workingTimeReadsAutomaticProgress_data();
     void workingTimeReadsAutomaticProgress();
     void editsPastTheLastTimeAreHeld_data();
@@ -367,6 +369,63 @@ void TestTaskEdits::finishFromClock()
     QFETCH(unsigned int, finish);
     TLDocument doc;
     QCOMPARE(text(TLTaskEdits::finishFromClock(&doc, picked)), text(finish));
+}
+
+void TestTaskEdits::finishTypedInBreak_data()
+{
+    QTest::addColumn<QDateTime>("typed");
+    QTest::addColumn<QDateTime>("shown"); // A's finish, as the grid shows it
+    QTest::addColumn<double>("hours"); // A's working time
+    const auto tue = [](int hour, int minute) { return QDateTime(QDate(2024, 1, 9), QTime(hour, minute)); };
+    const auto wed = [](int hour, int minute) { return QDateTime(QDate(2024, 1, 10), QTime(hour, minute)); };
+    QTest::newRow("before the break") << tue(11, 0) << tue(11, 0) << 11.0;
+    QTest::newRow("at the break") << tue(12, 0) << tue(12, 0) << 12.0;
+    QTest::newRow("a minute into the break") << tue(12, 1) << tue(12, 0) << 12.0;
+    QTest::newRow("halfway through the break") << tue(12, 30) << tue(12, 0) << 12.0;
+    QTest::newRow("a minute before its end") << tue(12, 59) << tue(12, 0) << 12.0;
+    QTest::newRow("at its end") << tue(13, 0) << tue(12, 0) << 12.0;
+    QTest::newRow("a minute after it") << tue(13, 1) << tue(13, 1) << 12.0 + 1.0 / 60.0;
+    QTest::newRow("at the end of the day") << tue(17, 0) << tue(17, 0) << 16.0;
+    QTest::newRow("after the day") << tue(17, 30) << tue(17, 0) << 16.0;
+    QTest::newRow("before the day: the day before's work") << wed(7, 0) << tue(17, 0) << 16.0;
+}
+
+// A (Monday 8 January 08:00, 1 d, Ann at 100 an hour) -> B, on the default day (08:00-12:00,
+// 13:00-17:00): a finish typed for A gives it the working time up to that clock time, never
+// later. Inside the midday break or at its end that is the work up to the break, shown as a
+// finish at the break; B starts where A ends, and Ann's work and cost follow A's working time.
+void TestTaskEdits::finishTypedInBreak()
+{
+    QFETCH(QDateTime, typed);
+    QFETCH(QDateTime, shown);
+    QFETCH(double, hours);
+    TLDocument doc;
+    doc.m_autoZoom = false;
+    TLTaskInfo *a = addTask(doc, 1, day(8), day(9));
+    TLTaskInfo *b = addTask(doc, 2, day(9), day(10));
+    link(a, b);
+    auto *ann = new Resource;
+    ann->Name = QStringLiteral("Ann");
+    ann->Cost = 100.0;
+    ann->WorkSecs = a->DurationSecs;
+    a->ResourceList.append(ann);
+    a->updateCostAndWork(&doc);
+    doc.rescheduleAll();
+    QCOMPARE(a->Cost, 800.0);
+    QVERIFY(TLTaskEdits::setFinish(&doc, a, typed) & TLChange::Dates);
+    const QDateTime finish = TLTaskInfo::showDateTime(&doc, a->Finish, false);
+    QCOMPARE(finish, shown);
+    QVERIFY2(finish <= typed, qPrintable(finish.toString()));
+    // A task-second of rounding: task time stretches nine clock hours over a day.
+    const double worked = TLTaskInfo::getDurValueByTaskInfo(&doc, a) * 8.0;
+    QVERIFY2(qAbs(worked - hours) * 3600.0 <= 1.0, qPrintable(QString::number(worked, 'f', 6)));
+    QVERIFY2(qAbs(a->Cost - hours * 100.0) < 0.5, qPrintable(QString::number(a->Cost, 'f', 2)));
+    QCOMPARE(text(b->Start), text(a->Finish));
+    // The same finish from a full recompute, as after reopening the saved plan.
+    const QString edited = TLEditCheck::state(doc);
+    doc.rescheduleAll();
+    QVERIFY2(
+        TLEditCheck::state(doc) == edited, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), edited)));
 }
 
 void TestTaskEdits::workingTimeReadsAutomaticProgress_data()

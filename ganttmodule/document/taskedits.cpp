@@ -9,6 +9,7 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/tltaskoutline_p.h"
+#include "model/workingclock_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -274,6 +275,27 @@ unsigned int TLTaskEdits::finishFromClock(TLDocument *doc, const QDateTime &cloc
     const unsigned int secs = secsOf(t);
     if (!secs)
         return 0;
+    // On a working day the task does the work up to the clock time picked, and ends where
+    // that work ends: in a break or at its end, at the break; before the day's hours, with
+    // the working day before; after them, with that day. Never later than picked: a finish
+    // shifted as a moved one is (the same place in the next period) would add work.
+    const QDateTime before = t.addSecs(-1);
+    if (TLTaskInfo::isHaveWorkDay(doc) && TLTaskInfo::hasWorkingTime(doc) && TLTaskInfo::isWorkday(doc, before) != 0) {
+        const QDate date = before.date();
+        const int ofDay = QTime(0, 0).secsTo(before.time()) + 1;
+        unsigned int f = 0;
+        if (ofDay <= TLTaskInfo::startOrFinishSecs(doc, true))
+            f = secsOf(QDateTime(date, QTime(0, 0)));
+        else if (ofDay >= TLTaskInfo::startOrFinishSecs(doc, false))
+            f = secsOf(QDateTime(date.addDays(1), QTime(0, 0)));
+        else
+            f = TLTaskInfo::secsHourTransDay(doc, secs);
+        if (f) {
+            const WorkingTime::WorkingClock work(doc, date);
+            return work.timeOf(work.position(f), true);
+        }
+    }
+    // A finish on a day off ends with the next working day.
     t = QDateTime::fromSecsSinceEpoch(TLTaskCollection::addFinishOnDayOff(doc, secs, false));
     return secsOf(TLTaskInfo::editTimeTransDayTime(doc, t, false).addDays(1));
 }

@@ -111,7 +111,8 @@ public:
     // The rule that turns a date and time the user picked into task time: a start on a day
     // off moves to the next working day, and so does a finish (it ends with that working
     // day); a finish at midnight (a date picked without a time) ends with that day; a finish
-    // is returned exclusive.
+    // on a working day ends with the work done by the time picked, never later (in a break
+    // or at its end, at the break); a finish is returned exclusive.
     static unsigned int startFromClock(TLDocument *doc, const QDateTime &clock);
     static unsigned int finishFromClock(TLDocument *doc, const QDateTime &clock);
     // A baseline date typed as text: a date alone, or midnight, as a finish means the end

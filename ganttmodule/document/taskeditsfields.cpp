@@ -466,6 +466,10 @@ unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
     // completed part is measured over it, and the summaries above weigh the longer task, as
     // every edit that changes a task's working time rolls it up.
     task->clearSplits();
+    // The time the gaps held is charged as the work it now is, at once.
+    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    task->updateResourceWorkSecs(doc);
+    task->updateCostAndWork(doc);
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);

@@ -103,10 +103,10 @@ unsigned int TLTaskEdits::setAssignmentValue(
         // Units = work per unit of duration; without a duration there is nothing to share
         // the work over, so the units are 0.
         assignment->Percent = shownDuration > 0 && task->DurationSecs > 0 ? v / shownDuration : 0.0;
-        countWork(assignment, task->DurationSecs);
+        countWork(assignment, task->fullUnitsWorkSecs(doc));
     } else if (assignment->Type == 0) {
         assignment->Percent = v / 100.0;
-        countWork(assignment, task->DurationSecs);
+        countWork(assignment, task->fullUnitsWorkSecs(doc));
     } else {
         assignment->Percent = v;
         assignment->WorkSecs = 0;

@@ -29,21 +29,6 @@ void ResourceInfo::copySavedFields(const ResourceInfo &from)
 }
 
 namespace {
-// The working time of a task without its split gaps: the gaps are pairs taken from
-// the end of the split list, and a pair with a missing time is no gap.
-unsigned int workingSecsWithoutGaps(TLDocumentBase *doc, const TLTaskInfo *task)
-{
-    const QList<unsigned int> &points = task->SplitPointList;
-    qint64 gaps = 0;
-    for (int i = points.size() - 1; i >= 1; i -= 2) {
-        if (points.at(i - 1) != 0 && points.at(i) != 0)
-            gaps += TLTaskInfo::durationSecs(doc, points.at(i - 1), points.at(i), task->DurationUnits);
-    }
-    // Gaps longer than the task (damaged split points) leave no work rather than
-    // wrapping round to some four billion seconds.
-    return unsigned(qMax<qint64>(0, qint64(task->DurationSecs) - gaps));
-}
-
 unsigned int truncatedSecs(double value)
 {
     if (!std::isfinite(value) || value <= 0.0)
@@ -87,7 +72,7 @@ void ResourceInfo::changeAllTaskSameNameResource(TLDocumentBase *doc, ChangeVal 
                 assignment->WorkSecs = 0;
                 assignment->OvertimeCost = 0.0;
             } else {
-                assignment->WorkSecs = truncatedSecs(workingSecsWithoutGaps(doc, task) * assignment->Percent);
+                assignment->WorkSecs = truncatedSecs(task->fullUnitsWorkSecs(doc) * assignment->Percent);
             }
             break;
         case ChangeCostUnit:

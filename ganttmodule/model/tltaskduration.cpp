@@ -289,6 +289,14 @@ double TLTaskInfo::workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task)
     return double(secsLessGaps(doc, task, Day));
 }
 
+unsigned int TLTaskInfo::fullUnitsWorkSecs(TLDocumentBase *doc) const
+{
+    // A split task's duration spans its gaps.
+    if (!doc || SplitPointList.size() < 2)
+        return DurationSecs;
+    return secsLessGaps(doc, this, DurationUnits);
+}
+
 unsigned int TLTaskInfo::backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)
 {
     // Without working time there is nothing to walk: the time stays where it is.

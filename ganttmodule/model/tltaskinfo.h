@@ -256,6 +256,9 @@ public:
     void replaceResourceName(TLDocumentBase *doc, QString oldName, QString newName);
     void deleteResourceByID(int id);
     void deleteNotResourceInfoID(TLDocumentBase *doc);
+    // What an assignment at 100 % works, in the duration seconds of the task's unit: its
+    // duration, or a split task's parts, its gaps left out.
+    unsigned int fullUnitsWorkSecs(TLDocumentBase *doc) const;
     void updateResourceWorkSecs(TLDocumentBase *doc);
     double resourceCost(TLDocumentBase *doc, const Resource *a) const;
     double resourceWork(TLDocumentBase *doc, const Resource *a) const;

@@ -137,7 +137,7 @@ void TLTaskInfo::addOrDelResourceByName(TLDocumentBase *doc, QString name, bool 
             assignment->OvertimeCost = row->OvertimeCost;
         }
         assignment->Name = name;
-        assignment->WorkSecs = assignment->Type == 0 ? DurationSecs : 0;
+        assignment->WorkSecs = assignment->Type == 0 ? fullUnitsWorkSecs(doc) : 0;
         ResourceList.append(assignment);
         updateCostAndWork(doc);
     }
@@ -177,11 +177,11 @@ void TLTaskInfo::deleteNotResourceInfoID(TLDocumentBase *doc)
 
 void TLTaskInfo::updateResourceWorkSecs(TLDocumentBase *doc)
 {
-    Q_UNUSED(doc)
+    const unsigned int secs = fullUnitsWorkSecs(doc);
     for (Resource *assignment : qAsConst(ResourceList)) {
         if (!assignment)
             continue;
-        assignment->WorkSecs = assignment->Type != 0 ? 0 : truncatedSecs(double(DurationSecs) * assignment->Percent);
+        assignment->WorkSecs = assignment->Type != 0 ? 0 : truncatedSecs(double(secs) * assignment->Percent);
     }
 }
 

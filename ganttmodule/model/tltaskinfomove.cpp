@@ -547,10 +547,8 @@ void TLTaskInfo::stretchToTime(TLDocumentBase *doc, unsigned int finish, unsigne
     // it, are no longer in the bar.
     dropGapsFrom(Finish);
     DurationSecs = secs;
-    for (Resource *resource : qAsConst(ResourceList)) {
-        if (resource)
-            resource->WorkSecs = resource->Type != 0 ? 0u : unsigned(std::trunc(DurationSecs * resource->Percent));
-    }
+    // Work follows the working time, a split task's gaps left out.
+    updateResourceWorkSecs(doc);
     updateCostAndWork(doc);
 
     c->catchUpBar(this);

@@ -199,6 +199,23 @@ void TLTaskInfo::gapsOnWorkingTime(TLDocumentBase *doc)
         if (i < SplitAbscissaList.size() && SplitAbscissaList.at(i) != 0.0 && doc->m_taskCollection)
             SplitAbscissaList[i] = doc->m_taskCollection->positionFromSecs(SplitPointList.at(i));
     }
+    // A gap that holds no working time any more (a holiday on its one working day) is no gap,
+    // as one too short is none when a split makes it: moved with its task, it would close
+    // where it opens.
+    for (int i = lastPairEnd(SplitPointList.size()), k = i / 2; i >= 1; i -= 2, --k) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open == 0 || close == 0 || durationSecs(doc, open, close, DurationUnits) > 1)
+            continue;
+        if (i < SplitAbscissaList.size()) {
+            SplitAbscissaList.removeAt(i);
+            SplitAbscissaList.removeAt(i - 1);
+        }
+        if (k < SplitOffsetDuration.size())
+            SplitOffsetDuration.removeAt(k);
+        SplitPointList.removeAt(i);
+        SplitPointList.removeAt(i - 1);
+    }
     // Each gap's working length, on the working time it now lies on.
     if (!SplitOffsetDuration.isEmpty())
         addSplitOffset(doc, DurationUnits);

@@ -214,12 +214,12 @@ void TestXlsImport::timesAndDurations_data()
     QTest::addColumn<bool>("milestone");
     QTest::addColumn<double>("durationValue");
     // The working day of 08:00 to 17:00 fills the whole day of task time; a finish at 11:00
-    // is kept as the grid keeps one typed there, a few seconds short of its third.
+    // is kept as the grid keeps one typed there, at its third.
     QTest::newRow("hours with times") << "2024-01-08 08:00"
                                       << "2024-01-08 11:00"
                                       << "3 h"
                                       << "2024-01-08 00:00:00"
-                                      << "2024-01-08 07:59:57" << int(TLTaskInfo::Hour) << false << 3.0;
+                                      << "2024-01-08 08:00:00" << int(TLTaskInfo::Hour) << false << 3.0;
     QTest::newRow("days with times") << "2024-01-08 08:00"
                                      << "2024-01-09 17:00"
                                      << "2 d"
