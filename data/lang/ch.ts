@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>活頁簿不包含工作時間（假日、工作日與工作時數），而本計畫的工作時間與寫入它時的不同。下列任務保留活頁簿提供的工期、工時與成本；其完成時間依本計畫的工作時間排定：</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>匯出失敗！無法寫入 %1：無法使用暫存資料夾「%2」。</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>匯出失敗！無法寫入 %1：暫存資料夾「%2」不存在。</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

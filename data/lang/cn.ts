@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>工作簿不包含工作时间（假日、工作日和工作小时），而本计划的工作时间与写入它时的不同。以下任务保留工作簿给出的工期、工时和成本；其完成时间按本计划的工作时间排定：</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>导出失败！无法写入 %1：无法使用临时文件夹“%2”。</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>导出失败！无法写入 %1：临时文件夹“%2”不存在。</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>Die Arbeitsmappe enthält keine Arbeitszeit (Feiertage, Arbeitstage und -stunden), und die dieses Plans weicht von der ab, mit der sie geschrieben wurde. Diese Vorgänge behalten die Dauer, die Arbeit und die Kosten aus der Arbeitsmappe; ihr Ende folgt der Arbeitszeit dieses Plans:</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden: Der temporäre Ordner „%2“ kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>Export fehlgeschlagen! %1 konnte nicht geschrieben werden: Der temporäre Ordner „%2“ existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>El libro no contiene tiempo laboral (festivos, días y horas laborables), y el de este plan difiere de aquel con el que se escribió. Estas tareas conservan la duración, el trabajo y el costo que les da el libro; su fin sigue el tiempo laboral de este plan:</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>Error al exportar. No se pudo escribir %1: no se puede usar la carpeta temporal «%2».</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>Error al exportar. No se pudo escribir %1: la carpeta temporal «%2» no existe.</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

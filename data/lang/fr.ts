@@ -2664,7 +2664,15 @@
     </message>
     <message>
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
-        <translation>Le classeur ne contient pas de temps de travail (jours fériés, jours et heures ouvrés), et celui de ce plan diffère de celui avec lequel il a été écrit. Ces tâches gardent la durée, le travail et le coût que le classeur leur donne ; leur fin suit le temps de travail de ce plan :</translation>
+        <translation>Le classeur ne contient pas de temps de travail (jours fériés, jours et heures ouvrés), et celui de ce plan diffère de celui avec lequel il a été écrit. Ces tâches gardent la durée, le travail et le coût que le classeur leur donne&#xa0;; leur fin suit le temps de travail de ce plan&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>Échec de l’exportation&#xa0;! Impossible d’écrire %1&#xa0;: le dossier temporaire «&#xa0;%2&#xa0;» ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>Échec de l’exportation&#xa0;! Impossible d’écrire %1&#xa0;: le dossier temporaire «&#xa0;%2&#xa0;» n’existe pas.</translation>
     </message>
 </context>
 <context>
@@ -4170,15 +4178,15 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; is damaged: it names the part %2, which is missing from its archive.</source>
-        <translation>Le classeur « %1 » est endommagé : il nomme la partie %2, qui manque dans son archive.</translation>
+        <translation>Le classeur «&#xa0;%1&#xa0;» est endommagé&#xa0;: il nomme la partie %2, qui manque dans son archive.</translation>
     </message>
     <message>
         <source>The styles of &quot;%1&quot; cannot be read: %2</source>
-        <translation>Les styles de « %1 » sont illisibles : %2</translation>
+        <translation>Les styles de «&#xa0;%1&#xa0;» sont illisibles&#xa0;: %2</translation>
     </message>
     <message>
         <source>the cell %1%2 refers to shared string %3, which the workbook does not hold (it holds %4): the file is damaged</source>
-        <translation>la cellule %1%2 renvoie à la chaîne partagée %3, que le classeur ne contient pas (il en contient %4) : le fichier est endommagé</translation>
+        <translation>la cellule %1%2 renvoie à la chaîne partagée %3, que le classeur ne contient pas (il en contient %4)&#xa0;: le fichier est endommagé</translation>
     </message>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>

@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>ブックには作業時間 (休日、稼働日、稼働時間) が含まれず、このプランの作業時間は書き出したときのものと異なります。次のタスクはブックにある期間、作業量、コストを保ち、終了はこのプランの作業時間に従います:</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした: 一時フォルダー「%2」を使用できません。</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>エクスポートに失敗しました。%1 を書き込めませんでした: 一時フォルダー「%2」が存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

@@ -2666,6 +2666,14 @@
         <source>The workbook carries no working time (holidays, working days and hours), and this plan&apos;s differs from the one it was written with. These tasks keep the durations, work and cost the workbook gives them; their finishes follow this plan&apos;s working time:</source>
         <translation>Книга не содержит рабочего времени (праздников, рабочих дней и часов), а рабочее время этого плана отличается от того, с которым она была записана. Эти задачи сохраняют длительность, трудозатраты и стоимость из книги; их окончание следует рабочему времени этого плана:</translation>
     </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; cannot be used.</source>
+        <translation>Ошибка экспорта! Не удалось записать %1: временную папку «%2» нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>Export failed! %1 could not be written: the temporary folder &quot;%2&quot; does not exist.</source>
+        <translation>Ошибка экспорта! Не удалось записать %1: временная папка «%2» не существует.</translation>
+    </message>
 </context>
 <context>
     <name>MdiButton</name>

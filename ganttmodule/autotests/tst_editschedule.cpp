@@ -765,8 +765,9 @@ void TestEditSchedule::splitGapsStayInsideTheBar_data()
     QTest::newRow("a holiday before the gap") << Edit([](TLDocument &d) {
         return changeWorkingTime(d, [](TLDocument &doc) { holidayOn(doc, QDate(2024, 1, 9)); });
     }) << 1 << 4.0 << 1.0;
+    // A gap left without working time is no gap: it is dropped, as a split too short is.
     QTest::newRow("a holiday in the gap")
-        << Edit([](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn10(doc); }); }) << 1
+        << Edit([](TLDocument &d) { return changeWorkingTime(d, [](TLDocument &doc) { holidayOn10(doc); }); }) << 0
         << 4.0 << 0.0;
     QTest::newRow("Saturday a working day") << Edit([](TLDocument &d) {
         return changeWorkingTime(d, [](TLDocument &doc) { doc.setWorkDayOfWeek(Qt::Saturday, true); });
