@@ -8,6 +8,7 @@
 #include "document/tldocument.h"
 #include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/writerhold.h"
 #include "tlzip.h"
 
 #include <QDir>
@@ -29,39 +30,6 @@ QByteArray documentPart(const QString &path)
         return QByteArray();
     return bytes;
 }
-
-// Holds the first write of `target` just before its archive replaces the file, on the writer's
-// own thread, until released: what a slow disk or a large plan does for seconds.
-class WriterHold
-{
-public:
-    explicit WriterHold(const QString &target)
-    {
-        SavePacking::setBeforeReplace([this, target](const QString &path) {
-            if (path != target || m_used.exchange(true))
-                return;
-            m_held.release();
-            m_release.acquire();
-        });
-    }
-    ~WriterHold()
-    {
-        release();
-        SavePacking::setBeforeReplace(nullptr);
-    }
-    bool reached() { return m_held.tryAcquire(1, 30000); }
-    void release()
-    {
-        if (!m_released.exchange(true))
-            m_release.release();
-    }
-
-private:
-    std::atomic<bool> m_used { false };
-    std::atomic<bool> m_released { false };
-    QSemaphore m_held;
-    QSemaphore m_release;
-};
 
 // A plan of a few tasks saved at `path`, then edited: the document is modified.
 std::unique_ptr<TLDocument> editedPlan(const QString &path, const QString &note)

@@ -13,6 +13,7 @@
 #include "document/tldocument.h"
 #include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
+#include "testsupport/writerhold.h"
 #include "tlfilepathmanager.h"
 #include "tlzip.h"
 
@@ -56,40 +57,6 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Holds the first write of `target` just before its archive replaces the file, on the writer's
-// own thread, until released: what a slow disk or a large plan does for seconds.
-class WriterHold
-{
-public:
-    explicit WriterHold(const QString &target)
-    {
-        SavePacking::setBeforeReplace([this, target](const QString &path) {
-            if (path != target || m_used.exchange(true))
-                return;
-            m_held.release();
-            m_release.acquire();
-        });
-    }
-    ~WriterHold()
-    {
-        release();
-        SavePacking::setBeforeReplace(nullptr);
-    }
-    // Whether the writer reached the hold within a while.
-    bool reached() { return m_held.tryAcquire(1, 30000); }
-    void release()
-    {
-        if (!m_released.exchange(true))
-            m_release.release();
-    }
-
-private:
-    std::atomic<bool> m_used { false };
-    std::atomic<bool> m_released { false };
-    QSemaphore m_held;
-    QSemaphore m_release;
-};
 
 // The autosave copy of `doc`, where the recovery finds it.
 QString autosaveCopy(const TLDocument *doc)
