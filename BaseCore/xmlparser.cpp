@@ -1115,3 +1115,16 @@ bool XmlParser::writeFileAtomic(const QString &path, const QByteArray &bytes)
     }
     return file.commit();
 }
+
+const char *XmlParser::pastMarker(const char *from, const char *end, const char *marker)
+{
+    const size_t length = std::strlen(marker);
+    for (const char *at = from; at + length <= end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
+        if (!at || at + length > end)
+            break;
+        if (std::memcmp(at, marker, length) == 0)
+            return at + length;
+    }
+    return end;
+}

@@ -73,6 +73,9 @@ public:
     // opens no end tag, comment, declaration or instruction. A count before any reader sees
     // the bytes, which a '<' in a comment or a wide encoding can only make larger.
     static qint64 startTagCount(const QByteArray &bytes, qint64 most);
+    // The end of `marker` at or after `from`, or `end` when it never comes: how the quick
+    // passes over markup step over a comment, a CDATA section or a declaration.
+    static const char *pastMarker(const char *from, const char *end, const char *marker);
     // Writes bytes through a save file: the target is replaced only when all was written.
     static bool writeFileAtomic(const QString &path, const QByteArray &bytes);
 

@@ -266,20 +266,6 @@ bool ClipbdManager::paste(int row, int)
 }
 
 namespace {
-// The end of `marker` at or after `from`, or `end` when it never comes.
-const char *pastMarker(const char *from, const char *end, const char *marker)
-{
-    const size_t length = std::strlen(marker);
-    for (const char *at = from; at + length <= end; ++at) {
-        at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
-        if (!at || at + length > end)
-            break;
-        if (std::memcmp(at, marker, length) == 0)
-            return at + length;
-    }
-    return end;
-}
-
 bool isNameEnd(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>'; }
 } // namespace
 
@@ -304,21 +290,21 @@ ClipbdManager::Measure ClipbdManager::measure(const QByteArray &data, qint64 mos
             break;
         if (*p == '!') {
             if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0)
-                p = pastMarker(p + 3, end, "-->");
+                p = XmlParser::pastMarker(p + 3, end, "-->");
             else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0)
-                p = pastMarker(p + 8, end, "]]>");
+                p = XmlParser::pastMarker(p + 8, end, "]]>");
             else
-                p = pastMarker(p, end, ">");
+                p = XmlParser::pastMarker(p, end, ">");
             continue;
         }
         if (*p == '?') {
-            p = pastMarker(p, end, "?>");
+            p = XmlParser::pastMarker(p, end, "?>");
             continue;
         }
         if (*p == '/') {
             if (!open.empty())
                 open.pop_back();
-            p = pastMarker(p, end, ">");
+            p = XmlParser::pastMarker(p, end, ">");
             continue;
         }
         const char *name = p;

@@ -333,19 +333,6 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     import.assignments.append(read);
 }
 
-const char *pastMarker(const char *from, const char *end, const char *marker)
-{
-    const size_t length = std::strlen(marker);
-    for (const char *at = from; at + length <= end; ++at) {
-        at = static_cast<const char *>(std::memchr(at, marker[0], size_t(end - at)));
-        if (!at || at + length > end)
-            break;
-        if (std::memcmp(at, marker, length) == 0)
-            return at + length;
-    }
-    return end;
-}
-
 // Whether the file is within the bounds before any parser reads it, counted from its bytes
 // as ASCII markup: no tag holds more than MaxProjectXmlAttributes attributes (the parser
 // compares each with every one before it, and no part of the format has any but the root's
@@ -379,23 +366,23 @@ bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
         const bool inKept = listDepth == 0 || templateDepth != 0;
         if (*p == '!') {
             if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
-                p = pastMarker(p + 3, end, "-->");
+                p = XmlParser::pastMarker(p + 3, end, "-->");
             } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
-                p = pastMarker(p + 8, end, "]]>");
+                p = XmlParser::pastMarker(p + 8, end, "]]>");
                 if (inKept && ++kept > keptNodes)
                     return false;
             } else {
-                p = pastMarker(p, end, ">");
+                p = XmlParser::pastMarker(p, end, ">");
             }
             continue;
         }
         if (*p == '?') {
-            p = pastMarker(p, end, "?>");
+            p = XmlParser::pastMarker(p, end, "?>");
             continue;
         }
         if (*p == '/') {
             close();
-            p = pastMarker(p, end, ">");
+            p = XmlParser::pastMarker(p, end, ">");
             continue;
         }
         const char *name = p;
