@@ -265,12 +265,12 @@ bool GtTreeView::keyPress(QKeyEvent *event)
     clickMutiRow(false, false, row);
     setClickMutiRowActive();
     updataItem(row, column, false);
-    // An arrow only moves the current cell: the bars stay where they are, and laying out
-    // every one of them again made each key cost as much as a reschedule. Insert is a step
-    // that announced what it moved, and typing only opens an editor: neither moves a bar.
-    const bool movesNoBar = arrow || key == Qt::Key_Insert || typing;
+    // No key that ends here moves a bar: an arrow only moves the current cell, Insert is a
+    // step that announced what it moved, typing only opens an editor, and the rest (Page
+    // Down, Home, End …) scroll or do nothing. Laying every bar out again made each such key
+    // cost as much as a reschedule, a third of a second at a million tasks.
     if (m_host)
-        m_host->edited(ViewChange::Selection | (movesNoBar ? ViewChange::Shown : ViewChange::Spans));
+        m_host->edited(ViewChange::Selection | ViewChange::Shown);
     setFocus(Qt::OtherFocusReason);
     if (typing) {
         pressRowShowBtn(nullptr, doc->getTaskInfoByRow(m_currentRow), true);

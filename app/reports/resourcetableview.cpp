@@ -114,6 +114,24 @@ void ResourceTableView::updateResourceTableView()
     UnlistedKey unlistedKey { doc->calendarRevision(), doc->planStamp(), {} };
     for (const ResourceInfo *row : qAsConst(doc->m_resourceInfo->m_resources))
         unlistedKey.sheetNames.append(row ? row->Name.trimmed() : QString());
+    if (!m_tasksKept || m_tasksStamp != doc->taskStamp() || !(m_tasksKey == unlistedKey)) {
+        m_tasksByName.clear();
+        for (TLTaskInfo *task : doc->taskList()) {
+            if (!task)
+                continue;
+            for (const Resource *assignment : qAsConst(task->ResourceList)) {
+                if (!assignment || assignment->Name.isEmpty())
+                    continue;
+                // A task that names a resource twice is its task once.
+                QList<TLTaskInfo *> &tasks = m_tasksByName[assignment->Name.trimmed()];
+                if (tasks.isEmpty() || tasks.constLast() != task)
+                    tasks.append(task);
+            }
+        }
+        m_tasksStamp = doc->taskStamp();
+        m_tasksKey = unlistedKey;
+        m_tasksKept = true;
+    }
     if (!m_unlisted || !(unlistedKey == m_unlistedKey)) {
         m_unlisted = std::make_unique<ResourceInfoData>(doc);
         m_unlisted->m_resources = doc->m_resourceInfo->unlistedResources(doc);
@@ -121,20 +139,6 @@ void ResourceTableView::updateResourceTableView()
     }
     if (!m_unlisted->m_resources.isEmpty())
         m_unlisted->updateTotals(doc);
-    m_tasksByName.clear();
-    for (TLTaskInfo *task : doc->taskList()) {
-        if (!task)
-            continue;
-        for (const Resource *assignment : qAsConst(task->ResourceList)) {
-            if (!assignment || assignment->Name.isEmpty())
-                continue;
-            // A task that names a resource twice is its task once.
-            QList<TLTaskInfo *> &tasks = m_tasksByName[assignment->Name.trimmed()];
-            if (tasks.isEmpty() || tasks.constLast() != task)
-                tasks.append(task);
-        }
-    }
-    m_tasksStamp = doc->taskStamp();
     m_host->closeLoading();
     unallocatedTask();
     updateTypeResourceInfo(true);
@@ -150,7 +154,7 @@ QList<TLTaskInfo *> ResourceTableView::tasksOf(const ResourceInfo *resource) con
     TLDocument *doc = document();
     if (!doc || !resource || resource->Name.isEmpty())
         return {};
-    if (doc->taskStamp() == m_tasksStamp)
+    if (m_tasksKept && doc->taskStamp() == m_tasksStamp && m_tasksKey.document == doc->calendarRevision())
         return m_tasksByName.value(resource->Name.trimmed());
     // The tasks changed since the rows were made: the list is sought again.
     QList<TLTaskInfo *> tasks;
@@ -168,8 +172,8 @@ void ResourceTableView::releaseRows()
         m_statusView->releaseUsage();
     m_table->init();
     m_groups = {};
-    // The unlisted resources stay: a row each, sought again only after a change.
-    m_tasksByName = {};
+    // The unlisted resources and the tasks by resource stay (a row a resource, a pointer an
+    // assignment): sought again only after a change.
 #ifdef __GLIBC__
     // The rows of a large plan were many small blocks: the heap gives the pages they freed
     // back to the system, or the process keeps the size of its largest refresh.

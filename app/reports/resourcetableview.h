@@ -111,10 +111,14 @@ private:
         }
     };
     UnlistedKey m_unlistedKey;
-    // The tasks by the trimmed name of each of their assignments, good while the document's
-    // task stamp stays what it was when they were gathered.
+    // The tasks by the trimmed name of each of their assignments, good while the document, its
+    // plan, the sheet's names and its task stamp stay what they were when they were gathered:
+    // kept when the view is left, so entering it again with nothing changed does not walk
+    // every assignment of the plan again.
     QHash<QString, QList<TLTaskInfo *>> m_tasksByName;
+    UnlistedKey m_tasksKey;
     quint64 m_tasksStamp = 0;
+    bool m_tasksKept = false;
     // Each group of the rows by the place of its first row, in the table's order.
     struct Group
     {

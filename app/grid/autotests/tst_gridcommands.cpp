@@ -73,6 +73,8 @@ private slots:
     void navigationWraps_data();
     void navigationWraps();
     void ctrlHomeAndEndGoToTheEnds();
+    void pageKeysLayNothingOut_data();
+    void pageKeysLayNothingOut();
     void tabNeverAddsSubTask();
     void clipboard();
     void refusedPasteSaysWhy();
@@ -580,6 +582,53 @@ void TestGridCommands::ctrlHomeAndEndGoToTheEnds()
     QCOMPARE(h.grid->currentRow(), 0);
     QCOMPARE(h.grid->selectedRows(), QList<int>({ 0 }));
     QCOMPARE(h.grid->vScroll(), 0);
+    QVERIFY(undoNames(doc).isEmpty());
+}
+
+// Keys the grid leaves to its scroll area (Page Down, Page Up, Home, End) or ignores move no
+// bar: their one notification repaints. Laying every bar out again made a Page Down cost as
+// much as a reschedule, a third of a second at a million tasks.
+void TestGridCommands::pageKeysLayNothingOut_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("scrolls"); // 1 down, -1 up, 0 where it was
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -1;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0;
+}
+
+void TestGridCommands::pageKeysLayNothingOut()
+{
+    QFETCH(int, key);
+    QFETCH(int, scrolls);
+    GridHarness h(QString::fromLatin1("Seed"));
+    h.host.m_doc = std::make_unique<TLDocument>();
+    TLDocument *doc = h.doc();
+    doc->m_rowColumn->initColumnDataList();
+    TLProjectGenerator(7, 500).generate(*doc);
+    while (doc->m_rowColumn->m_rowHeights.size() < doc->taskCount())
+        doc->m_rowColumn->m_rowHeights.append(30.0);
+    doc->invalidateRows();
+    h.host.refreshViews(true);
+    QApplication::setActiveWindow(h.grid.get());
+    const int row = h.grid->rowCount() / 2;
+    h.grid->clickMutiRow(false, false, row);
+    h.grid->updataItem(row, 1, false);
+    QCOMPARE(h.grid->currentRow(), row);
+    const int scroll = h.grid->vScroll();
+    QVERIFY(scroll > 0);
+    h.host.m_changes.clear();
+
+    QTest::keyClick(h.grid.get(), Qt::Key(key));
+    QCOMPARE(h.grid->currentRow(), row);
+    QCOMPARE(h.grid->selectedRows(), QList<int>({ row }));
+    QCOMPARE(h.grid->vScroll() > scroll ? 1 : h.grid->vScroll() < scroll ? -1 : 0, scrolls);
+    QVERIFY(!h.host.m_changes.isEmpty());
+    for (const unsigned int changes : qAsConst(h.host.m_changes))
+        QCOMPARE(changes & (ViewChange::Spans | TLChange::Document), 0u);
     QVERIFY(undoNames(doc).isEmpty());
 }
 

@@ -23,6 +23,7 @@ private slots:
     void scrollAndSelectTogether();
     void cellsOnlyForShownRows();
     void resourcesKeptUntilAChange();
+    void tasksOfResourcesFollowChanges();
 
 private:
     std::unique_ptr<TLDocument> m_doc;
@@ -277,6 +278,43 @@ void TestResourceTableView::resourcesKeptUntilAChange()
     views.refresh();
     QCOMPARE(views.left.groupResource(QStringLiteral("Anna")), listed);
     QCOMPARE(listed->TotalWork, annaWork);
+}
+
+// The tasks of each resource are kept through a release, as the view left and entered again:
+// an assignment taken off, or a task deleted, while the view was left shows at the next entry.
+void TestResourceTableView::tasksOfResourcesFollowChanges()
+{
+    ResourceFixture::Views views(m_doc.get());
+    const auto names = [&views] {
+        QStringList names;
+        for (int i = 0; i < views.left.table()->m_rows.size(); ++i) {
+            const ResourceTableRow *row = views.leftRow(i);
+            names << (row->m_parentRowId == 0 ? QString() : QStringLiteral("  ")) + row->m_cells.at(1)->m_text;
+        }
+        return names;
+    };
+    const QStringList before = names();
+    views.left.releaseRows();
+    views.refresh();
+    QCOMPARE(names(), before);
+
+    TLTaskInfo *beta = m_doc->getTaskInfoByRow(1);
+    QCOMPARE(beta->Name, QStringLiteral("Beta"));
+    Resource *bob = beta->ResourceList.takeLast();
+    QCOMPARE(bob->Name, QStringLiteral("Bob"));
+    delete bob;
+    m_doc->markModified();
+    views.left.releaseRows();
+    views.refresh();
+    QCOMPARE(names(),
+        QStringList({ "Unallocated", "  Gamma", "Anna", "  Alpha", "  Beta", "Bob", "  Sub", "Wood", "  Lumber" }));
+
+    TLTaskInfo *alpha = m_doc->getTaskInfoByRow(0);
+    QCOMPARE(alpha->Name, QStringLiteral("Alpha"));
+    m_doc->removeTaskByRow(0);
+    views.left.releaseRows();
+    views.refresh();
+    QCOMPARE(names(), QStringList({ "Unallocated", "  Gamma", "Anna", "  Beta", "Bob", "  Sub", "Wood", "  Lumber" }));
 }
 
 QTEST_MAIN(TestResourceTableView)

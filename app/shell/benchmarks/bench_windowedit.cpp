@@ -28,6 +28,10 @@
 // the resident memory when opened, after the first switch and after the tenth
 // (openedMiB, afterFirstMiB, afterTenthMiB: the tenth no more than the first) and the peak
 // (peakMiB, the process's high-water mark).
+// pageDown/<tasks>: Page Down pressed ten times in the grid with a row a third down current,
+// each timed from the key to the settled screen (firstPageDownMs, slowestPageDownMs) and the
+// key's handling alone (slowestKeyMs): a page shows the same number of rows whatever the plan
+// holds, so 1,000,000 tasks answer as 100,000 do, < 100 ms.
 #include "grid/gttreeview.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
@@ -49,6 +53,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -370,6 +375,36 @@ void resourceStatusSwitches(benchmark::State &state)
     }
 }
 
+void pageDown(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    for (auto _ : state) {
+        Window w(tasks);
+        if (!w.ready()) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        const int before = w.grid->verticalScrollBar()->value();
+        std::vector<double> pages;
+        std::vector<double> keys;
+        for (int i = 0; i < 10; ++i) {
+            w.grid->setFocus();
+            const qint64 since = benchApp()->now();
+            Window::key(Qt::Key_PageDown);
+            keys.push_back((benchApp()->now() - since) / 1e6);
+            pages.push_back(settle(since, 300) / 1e6);
+        }
+        if (w.grid->verticalScrollBar()->value() <= before) {
+            state.SkipWithError("Page Down did not scroll");
+            return;
+        }
+        state.SetIterationTime(std::accumulate(pages.begin(), pages.end(), 0.0) / pages.size() / 1e3);
+        state.counters["firstPageDownMs"] = pages.front();
+        state.counters["slowestPageDownMs"] = *std::max_element(pages.begin(), pages.end());
+        state.counters["slowestKeyMs"] = *std::max_element(keys.begin(), keys.end());
+    }
+}
+
 // Indent of the current row, then five undos and redos of it as the Undo and Redo commands
 // make them, each timed from the command to the settled screen (slowestUndoMs, slowestRedoMs,
 // and the indent itself, indentMs).
@@ -567,7 +602,7 @@ BENCHMARK(resourceStatusSwitches)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
-
+BENCHMARK(pageDown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(undoRedoIndent)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(saveInWindow)
     ->Args({ 100000, 0 })
