@@ -341,7 +341,13 @@ bool MdiTitle::closeOne(int index)
     TLDocument *document = m_buttons.at(index)->document();
     if (!m_host->canClose(document))
         return false;
-    takeTab(index);
+    // The question runs the event loop, which may have closed other tabs meanwhile.
+    for (int i = m_buttons.size() - 1; i >= 0; --i) {
+        if (m_buttons.at(i)->document() == document) {
+            takeTab(i);
+            break;
+        }
+    }
     m_host->removeDocument(document);
     return true;
 }
@@ -388,6 +394,8 @@ bool MdiTitle::closeDoc(MdiButton *button, bool all)
     if (!m_host)
         return true;
     for (int i = m_buttons.size() - 1; i >= 0; --i) {
+        if (i >= m_buttons.size())
+            continue;
         if (!all && m_buttons.at(i) != button) {
             applyOverflow();
             continue;

@@ -632,7 +632,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // refused value keeps the window, and the editor, open.
     if (!finishGridEdit() || !closeAllDocuments()) {
         // The user kept a document open: the window stays and a requested restart is dropped.
-        m_restartOnExit = false;
+        // Documents still being written keep it until their files are on disk; it closes
+        // then, and restarts when that was asked for.
+        if (!m_closeAfterWrites)
+            m_restartOnExit = false;
         event->ignore();
         return;
     }

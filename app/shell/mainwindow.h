@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QToolButton>
 
 class FindReplaceDialog;
@@ -144,7 +145,8 @@ public:
     bool canClose(TLDocument *doc) override;
     // The close question, then removal; false when the document stays open.
     bool closeDocument(int index);
-    // Every document in turn; false at the first one that stays open.
+    // Every document in turn; false at the first one that stays open, and while a document
+    // is written before it closes (the window closes once the last one is on disk).
     bool closeAllDocuments();
     // Writes the document to its own path; a failure is reported and changes nothing.
     bool saveDocument(TLDocument *doc);
@@ -604,6 +606,31 @@ private:
     bool saveAsDocument(TLDocument *doc, const QString &path, bool xml);
     // Save As of a package written aside: true when the write began; its end is told.
     bool saveAsAside(TLDocument *doc, const QString &path);
+    // Begins writing `doc` to the package at `path` aside, as Save (or, with `saveAs`, Save As:
+    // the document takes the path once the file is there) writes it; true when the write
+    // began. With `closing`, a write that fails or is refused keeps the document open: the
+    // close waiting for it is dropped (keepOpen).
+    bool beginSaveAside(TLDocument *doc, const QString &path, bool saveAs, bool closing);
+
+    // Closing (mainwindowclose.cpp). What the close of a document comes to: it goes, it stays
+    // (the user kept it, or its save failed), or it goes once its file is written.
+    enum class CloseStep
+    {
+        Close,
+        Keep,
+        Wait
+    };
+    // The save question, and the save it asks for, for one document; canClose's answer.
+    CloseStep askToClose(TLDocument *doc);
+    // Closes `doc` once the write under way ends: when the file then holds it, it goes; else
+    // it is asked about again.
+    void closeAfterWrite(TLDocument *doc);
+    void goOnClosing(TLDocument *doc);
+    // The close waiting for `doc`'s write is dropped: the document stays, and so does the
+    // window.
+    void keepOpen(TLDocument *doc);
+    // Closes the window once no document waits for its write, when a close asked for it.
+    void closeWhenWritten();
     // A Save As answer: the types that keep the project are saved and adopted, the others
     // exported; true when the file was written.
     bool saveOrExport(TLDocument *doc, QString path, const QString &chosenFilter);
@@ -640,6 +667,12 @@ private:
     int m_untitledIndex = 1;
     int m_themeIndex = 0;
     bool m_restartOnExit = false;
+    // The documents that close once their file is written, the write going on while the window
+    // takes input; and whether the window closes (or the program restarts) after them.
+    QSet<TLDocument *> m_closingAfterWrite;
+    bool m_closeAfterWrites = false;
+    // Set while closeAllDocuments asks: a write that ends meanwhile does not close the window.
+    bool m_closingAll = false;
     bool m_milestoneBarOption = true;
     int m_viewKind = -1;
 

@@ -473,6 +473,7 @@ void MainWindow::removeDocument(TLDocument *doc)
         write->wait();
     }
     m_documents.removeOne(doc);
+    m_closingAfterWrite.remove(doc);
     m_docScroll.remove(doc);
     m_diskStamps.forget(doc);
     // Whoever removes it, its tab goes too; when it was the current tab, the strip makes the

@@ -211,23 +211,7 @@ void MainWindow::save()
             // this write has ended.
             write->followWith(true);
         } else if (doc->m_filePath.endsWith(QLatin1String(".tlpx"))) {
-            auto steps = std::make_shared<AsideSteps>();
-            steps->confirm = [this](TLDocument *d, const QString &path) { return confirmOverwriteChanged(d, path); };
-            steps->replaceChanged = [this](TLDocument *, const QString &path) { return replaceChangedFile(path); };
-            steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
-            steps->failed = [this](TLDocument *d, const QString &path, const TLPackageSave::Outcome &outcome) {
-                refreshDocumentTab(d);
-                updateUIBtnStatus(GridHost::AllGroups);
-                reportFailure(
-                    tr("Save"), SaveFailure::saveMessage(d, path, outcome.error, outcome.folder, outcome.partSize));
-            };
-            steps->saved = [this](TLDocument *d, const QString &path, const QString &oldCopy) {
-                removeStaleCopy(d, oldCopy);
-                m_diskStamps.remember(d, path);
-                refreshDocumentTab(d);
-                updateUIBtnStatus(GridHost::AllGroups);
-            };
-            beginAside(this, doc, doc->m_filePath, steps);
+            beginSaveAside(doc, doc->m_filePath, false, false);
         } else {
             saveDocument(doc);
         }
@@ -276,33 +260,58 @@ void MainWindow::saveAs()
 bool MainWindow::saveAsAside(TLDocument *doc, const QString &path)
 {
     endAside(doc);
+    return beginSaveAside(doc, path, true, false);
+}
+
+bool MainWindow::beginSaveAside(TLDocument *doc, const QString &path, bool saveAs, bool closing)
+{
+    const QString title = saveAs ? tr("Save As") : tr("Save");
     const bool imported = doc->m_importedFromMpp;
     auto steps = std::make_shared<AsideSteps>();
-    steps->confirm = [this](TLDocument *d, const QString &target) { return confirmOverwriteChanged(d, target); };
-    steps->replaceChanged = [this](TLDocument *, const QString &target) { return replaceChangedFile(target); };
+    steps->confirm = [this, closing](TLDocument *d, const QString &target) {
+        if (confirmOverwriteChanged(d, target))
+            return true;
+        if (closing)
+            keepOpen(d);
+        return false;
+    };
+    steps->replaceChanged = [this, closing](TLDocument *d, const QString &target) {
+        if (replaceChangedFile(target))
+            return true;
+        if (closing)
+            keepOpen(d);
+        return false;
+    };
     steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
-    steps->failed = [this, imported](TLDocument *d, const QString &target, const TLPackageSave::Outcome &outcome) {
-        // The document keeps its path, its mark and its origin.
-        d->m_importedFromMpp = imported;
+    steps->failed = [this, title, saveAs, imported, closing](
+                        TLDocument *d, const QString &target, const TLPackageSave::Outcome &outcome) {
+        // The edits stay marked unsaved and the document keeps its path and its origin; one
+        // being closed stays open.
+        if (saveAs)
+            d->m_importedFromMpp = imported;
+        if (closing)
+            keepOpen(d);
         refreshDocumentTab(d);
         updateUIBtnStatus(GridHost::AllGroups);
-        reportFailure(
-            tr("Save As"), SaveFailure::saveMessage(d, target, outcome.error, outcome.folder, outcome.partSize));
+        reportFailure(title, SaveFailure::saveMessage(d, target, outcome.error, outcome.folder, outcome.partSize));
     };
-    steps->saved = [this](TLDocument *d, const QString &target, const QString &oldCopy) {
-        // The document takes the path once the file is there. Edited meanwhile, it keeps the
-        // copy that holds those edits, under its name.
+    steps->saved = [this, saveAs](TLDocument *d, const QString &target, const QString &oldCopy) {
         m_diskStamps.remember(d, target);
-        if (d->m_filePath != target) {
-            const QString copyName = d->m_autosaveName;
-            d->setFilePath(target, QString());
-            if (d->m_modified)
-                d->m_autosaveName = copyName;
+        if (saveAs) {
+            // The document takes the path once the file is there. Edited meanwhile, it keeps
+            // the copy that holds those edits, under its name.
+            if (d->m_filePath != target) {
+                const QString copyName = d->m_autosaveName;
+                d->setFilePath(target, QString());
+                if (d->m_modified)
+                    d->m_autosaveName = copyName;
+            }
+            d->m_projectName = d->m_fileName;
+            d->m_importedFromMpp = false;
         }
         removeStaleCopy(d, oldCopy);
-        d->m_projectName = d->m_fileName;
-        d->m_importedFromMpp = false;
-        rememberFile(target, true);
+        if (saveAs)
+            rememberFile(target, true);
         refreshDocumentTab(d);
         updateUIBtnStatus(GridHost::AllGroups);
     };

@@ -816,9 +816,12 @@ void TestDocuments::closeQuestion()
             QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
     if (fileAnswer == QLatin1String("taken.tlpx"))
         DialogSeam::queueAnswer(QMessageBox::Ok);
-    QCOMPARE(window.closeDocument(0), closes);
+    // A package is written aside: the document goes once its file is whole, after the call.
+    QCOMPARE(window.closeDocument(0), closes && !saved);
+    QTRY_VERIFY_WITH_TIMEOUT(DialogSeam::pendingAnswers() == 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindow::m_documents.size(), closes ? 0 : 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
     QCOMPARE(DialogSeam::asked().first(), QStringLiteral("Tavloplan"));
-    QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
     QCOMPARE(window.mdiTitle()->buttons().size(), closes ? 0 : 1);
     if (!closes) {
         QCOMPARE(window.currentDocument(), doc);
@@ -857,7 +860,9 @@ void TestDocuments::closingTheWindowAsksForEveryDocument()
     QCOMPARE(MainWindow::m_documents.size(), 2);
     DialogSeam::queueButton(QStringLiteral("Don't Save"));
     DialogSeam::queueButton(QStringLiteral("Save"));
-    QVERIFY(window.close());
+    // The window closes once the saved one is written, after the call.
+    QVERIFY(!window.close());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
     QVERIFY(MainWindow::m_documents.isEmpty());
     QCOMPARE(DialogSeam::messageTexts(),
         (QStringList { QStringLiteral("Do you want to save Project2?"), QStringLiteral("Do you want to save Project2?"),

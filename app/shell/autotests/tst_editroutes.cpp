@@ -1083,7 +1083,9 @@ void TestEditRoutes::saveAndCloseTakeTheTypedValue()
     // Closing while a name is typed: the question asks, and Save writes the name.
     QVERIFY(typeIntoNameCell(window, 2, QStringLiteral("Closing")));
     DialogSeam::queueButton(QStringLiteral("Save"));
-    QVERIFY(window.closeDocument(0));
+    // Written aside: the tab closes once the file is whole, after the call.
+    QVERIFY(!window.closeDocument(0));
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::m_documents.isEmpty(), 30000);
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.getTaskInfoByRow(2)->Name, QStringLiteral("Closing"));

@@ -1046,9 +1046,10 @@ void TestMainWindow::closeAsksToSave()
         DialogSeam::queueEscape();
     else
         DialogSeam::queueButton(answer);
-    QCOMPARE(window.close(), closes);
+    // A save is written aside: the window closes once the file is whole, after the call.
+    QCOMPARE(window.close(), closes && !written);
+    QTRY_COMPARE_WITH_TIMEOUT(window.isVisible(), !closes, 30000);
     QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
-    QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(MainWindow::m_documents.size(), closes ? 0 : 1);
     QCOMPARE(window.restartOnExit(), closes);
     QCOMPARE(QFile::exists(path), written);
@@ -1100,7 +1101,7 @@ void TestMainWindow::returnInTheCloseQuestionSaves()
     if (route == QLatin1String("tab")) {
         QTest::mouseClick(window.mdiTitle()->buttons().first()->closeButton(), Qt::LeftButton);
     } else if (route == QLatin1String("quit")) {
-        QVERIFY(window.close());
+        window.close();
     } else {
         QComboBox *languages = window.languageCombo();
         languages->setCurrentIndex(TLVersion::s_langID == 0 ? 1 : 0);
@@ -1108,8 +1109,10 @@ void TestMainWindow::returnInTheCloseQuestionSaves()
     }
     QCOMPARE(defaultButton, QStringLiteral("Save"));
     QVERIFY(DialogSeam::messageTexts().contains(QStringLiteral("Do you want to save plan?")));
+    // Written aside: the document goes once the file is whole.
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::m_documents.isEmpty(), 30000);
     QVERIFY2(QFile::exists(path), "Return saved the document");
-    QVERIFY(MainWindow::m_documents.isEmpty());
+    QTRY_COMPARE(window.isVisible(), route == QLatin1String("tab"));
     QVERIFY(DialogSeam::unanswered().isEmpty());
     DialogSeam::clear();
 }
@@ -1132,9 +1135,10 @@ void TestMainWindow::closeSavesUnnamedDocument()
     DialogSeam::queueButton(QStringLiteral("Save"));
     DialogSeam::queueFile(
         dir.filePath(QStringLiteral("fresh")), QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
-    QVERIFY(window.close());
+    // Written aside: the window closes once the file is whole, after the call.
+    QVERIFY(!window.close());
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::m_documents.isEmpty(), 30000);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fresh.tlpx"))));
-    QVERIFY(MainWindow::m_documents.isEmpty());
     QVERIFY(DialogSeam::unanswered().isEmpty());
     DialogSeam::clear();
 }

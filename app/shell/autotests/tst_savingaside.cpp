@@ -2,7 +2,9 @@
 // of its own while the window goes on taking input. The file holds the plan as it stood at the
 // key, byte for byte what a plain save writes; an edit made meanwhile keeps the document
 // marked and goes into the next save; a failed write keeps the old file and says why; closing
-// waits for the write.
+// waits for the write. Save in the question before closing writes aside as well: the document
+// goes once its file is on disk, and stays, modified, when the write fails.
+#include "panels/mdititle.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
 #include "testsupport/tlprojectgenerator.h"
@@ -14,8 +16,12 @@
 #include "document/tlpackagesave.h"
 #include "model/tltaskinfo.h"
 #include "testsupport/writerhold.h"
+#include "tlallocationprobe.h"
 #include "tlfilepathmanager.h"
+#include "tlversion.h"
 #include "tlzip.h"
+
+#include <QComboBox>
 
 #include <QMessageBox>
 #include <QProcess>
@@ -25,6 +31,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -85,8 +92,18 @@ private slots:
     void markAndRecoveryCopyStayUntilTheFileIsOnDisk();
     void fileChangedDuringTheWriteIsNotReplacedUnasked_data();
     void fileChangedDuringTheWriteIsNotReplacedUnasked();
+    void closeQuestionSaveWritesAside_data();
+    void closeQuestionSaveWritesAside();
+    void closeQuestionSaveThatFailsKeepsTheDocument_data();
+    void closeQuestionSaveThatFailsKeepsTheDocument();
+    void quitWaitsForEveryDocumentItSaves();
+    void editDuringTheCloseWriteIsAskedAbout();
 
 private:
+    // Closes the window's first tab as `route` names it: its close button, quitting, or the
+    // restart a language change asks for. The answers to the questions that follow are queued
+    // after it.
+    static void requestClose(MainWindow &window, const QString &route, const std::function<void()> &answers);
     // The window with the package at `path` opened.
     bool open(MainWindow &window, const QString &path);
 
@@ -280,8 +297,9 @@ void TestSavingAside::closingWaitsForTheWrite()
     }
     window.save();
     QVERIFY(TLPackageSave::running(doc));
-    QVERIFY(window.close());
-    QVERIFY(!window.isVisible());
+    // The window goes on taking input meanwhile, and closes once the write has ended.
+    QVERIFY(!window.close());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
     if (writeFails) {
         // Why the write failed, then the question about what the file lacks.
         const QStringList texts = DialogSeam::messageTexts();
@@ -352,7 +370,10 @@ void TestSavingAside::writerThatCannotStartStillWritesTheFile()
         return;
     }
     DialogSeam::queueButton(QStringLiteral("Save"));
-    QVERIFY(window.close());
+    // Written here, the window waiting; the window closes from the event loop, as after a
+    // write aside.
+    window.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
     QVERIFY(refused > 0);
     QCOMPARE(DialogSeam::asked().size(), 1);
     DialogSeam::clear();
@@ -447,6 +468,232 @@ void TestSavingAside::fileChangedDuringTheWriteIsNotReplacedUnasked()
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("plan.tlpx") });
+}
+
+void TestSavingAside::requestClose(MainWindow &window, const QString &route, const std::function<void()> &answers)
+{
+    if (route == QLatin1String("language"))
+        DialogSeam::queueButton(TLVersion::s_langID == 0 ? QStringLiteral("Restart Now") : QStringLiteral("现在重启"));
+    answers();
+    if (route == QLatin1String("tab"))
+        QTest::mouseClick(window.mdiTitle()->buttons().first()->closeButton(), Qt::LeftButton);
+    else if (route == QLatin1String("quit"))
+        window.close();
+    else
+        window.languageCombo()->setCurrentIndex(TLVersion::s_langID == 0 ? 1 : 0);
+}
+
+void TestSavingAside::closeQuestionSaveWritesAside_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("tab close button") << QStringLiteral("tab");
+    QTest::newRow("quit") << QStringLiteral("quit");
+    QTest::newRow("restart after a language change") << QStringLiteral("language");
+}
+
+// Save in the question before closing, the write held half-way as a large plan or a slow disk
+// holds it for seconds. Before, the window waited for the whole write, input held. The
+// document stays, marked, until its file is whole; asked to close again meanwhile, nothing is
+// asked and nothing goes before the file is there.
+void TestSavingAside::closeQuestionSaveWritesAside()
+{
+    QFETCH(QString, route);
+    const int language = TLVersion::s_langID;
+    const TLConfig config = TLDocument::s_config;
+    const auto restore = qScopeGuard([&] {
+        TLVersion::s_langID = language;
+        TLDocument::s_config = config;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    const QByteArray old = fileBytes(path);
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("edited")));
+    const QByteArray edited = doc->documentXml();
+    {
+        WriterHold hold(path);
+        requestClose(window, route, [] { DialogSeam::queueButton(QStringLiteral("Save")); });
+        QVERIFY(hold.reached());
+        QCOMPARE(DialogSeam::messageTexts(), QStringList { QStringLiteral("Do you want to save plan?") });
+        // The window takes input: no save is waited for in the foreground.
+        QVERIFY(!SavePacking::active());
+        QTest::qWait(50);
+        QCOMPARE(MainWindow::m_documents, QList<TLDocument *> { doc });
+        QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(doc->m_modified);
+        QCOMPARE(fileBytes(path), old);
+
+        // Asked again: nothing is asked, nothing goes.
+        const int asked = DialogSeam::asked().size();
+        if (route == QLatin1String("tab"))
+            QTest::mouseClick(window.mdiTitle()->buttons().first()->closeButton(), Qt::LeftButton);
+        else
+            QVERIFY(!window.close());
+        QCOMPARE(DialogSeam::asked().size(), asked);
+        QCOMPARE(MainWindow::m_documents.size(), 1);
+        QVERIFY(window.isVisible());
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::m_documents.isEmpty(), 30000);
+    }
+    QCOMPARE(documentPart(path), edited);
+    QCOMPARE(window.mdiTitle()->buttons().size(), 0);
+    QTRY_COMPARE(window.isVisible(), route == QLatin1String("tab"));
+    QCOMPARE(window.restartOnExit(), route == QLatin1String("language"));
+    DialogSeam::clear();
+}
+
+void TestSavingAside::closeQuestionSaveThatFailsKeepsTheDocument_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("too large");
+    const QString memory = QStringLiteral("memory");
+    QTest::newRow("tab: the write fails") << QStringLiteral("tab") << QStringLiteral("tooLarge") << tooLarge;
+    QTest::newRow("quit: the write fails") << QStringLiteral("quit") << QStringLiteral("tooLarge") << tooLarge;
+    QTest::newRow("restart: the write fails") << QStringLiteral("language") << QStringLiteral("tooLarge") << tooLarge;
+    QTest::newRow("tab: the writer cannot begin") << QStringLiteral("tab") << QStringLiteral("noMemory") << memory;
+    QTest::newRow("quit: the writer cannot begin") << QStringLiteral("quit") << QStringLiteral("noMemory") << memory;
+}
+
+// The write of the close question's Save fails on its thread (the part too large for a
+// package), or cannot begin (no memory to take the plan): the reason is told, and the document
+// stays with its tab, its edits and its mark; the window stays, and no restart follows.
+void TestSavingAside::closeQuestionSaveThatFailsKeepsTheDocument()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    const int language = TLVersion::s_langID;
+    const TLConfig config = TLDocument::s_config;
+    const auto restore = qScopeGuard([&] {
+        TLVersion::s_langID = language;
+        TLDocument::s_config = config;
+        TLAllocationProbe::failAt(nullptr);
+    });
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    const QByteArray old = fileBytes(path);
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QString(4000, QLatin1Char('n'))));
+    const QByteArray edited = doc->documentXml();
+    if (failure == QLatin1String("tooLarge"))
+        TLDocument::setMaxDocumentPartSize(1024);
+    else
+        TLAllocationProbe::failAt("save.package");
+    requestClose(window, route, [] {
+        DialogSeam::queueButton(QStringLiteral("Save"));
+        DialogSeam::queueAnswer(QMessageBox::Ok);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(DialogSeam::pendingAnswers() == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!TLPackageSave::running(doc), 30000);
+    QCoreApplication::processEvents();
+
+    const QStringList texts = DialogSeam::messageTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0), QStringLiteral("Do you want to save plan?"));
+    QVERIFY2(texts.at(1).contains(reason), qPrintable(texts.at(1)));
+    DialogSeam::clear();
+    QCOMPARE(MainWindow::m_documents, QList<TLDocument *> { doc });
+    QCOMPARE(window.mdiTitle()->buttons().size(), 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.restartOnExit());
+    QVERIFY(doc->m_modified);
+    QCOMPARE(doc->m_filePath, path);
+    QCOMPARE(doc->documentXml(), edited);
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plan.tlpx") });
+
+    // Nothing stuck: the next close saves and goes.
+    TLDocument::setMaxDocumentPartSize(0);
+    DialogSeam::queueButton(QStringLiteral("Save"));
+    window.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QCOMPARE(documentPart(path), edited);
+    DialogSeam::clear();
+}
+
+// Quitting with two modified documents, Save for both: each is written aside, the second
+// asked while the first is written; the window closes only once both files are whole.
+void TestSavingAside::quitWaitsForEveryDocumentItSaves()
+{
+    const QString first = m_dir->filePath(QStringLiteral("first.tlpx"));
+    const QString second = m_dir->filePath(QStringLiteral("second.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(first, false, true));
+    QVERIFY(ProjectFixture::build(QStringLiteral("C\nD\nE\n"))->saveTo(second, false, true));
+    MainWindow window;
+    QVERIFY(open(window, first));
+    TLDocument *firstDoc = window.currentDocument();
+    QVERIFY(window.openFile(second));
+    TLDocument *secondDoc = window.currentDocument();
+    QVERIFY(secondDoc != firstDoc);
+    QVERIFY(TLTaskEdits::setNotes(firstDoc, firstDoc->getTaskInfoAt(0), QStringLiteral("first")));
+    QVERIFY(TLTaskEdits::setNotes(secondDoc, secondDoc->getTaskInfoAt(2), QStringLiteral("second")));
+    const QByteArray firstPlan = firstDoc->documentXml();
+    const QByteArray secondPlan = secondDoc->documentXml();
+    const QByteArray firstOld = fileBytes(first);
+    {
+        // The last tab is asked first; the first tab's write is held.
+        WriterHold hold(first);
+        DialogSeam::queueButton(QStringLiteral("Save"));
+        DialogSeam::queueButton(QStringLiteral("Save"));
+        QVERIFY(!window.close());
+        QCOMPARE(DialogSeam::messageTexts(),
+            (QStringList {
+                QStringLiteral("Do you want to save second?"), QStringLiteral("Do you want to save first?") }));
+        QVERIFY(hold.reached());
+        // The second one goes once written; the first stays while its write is held, and so
+        // does the window.
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::m_documents.contains(secondDoc), 30000);
+        QCOMPARE(documentPart(second), secondPlan);
+        QTest::qWait(50);
+        QCOMPARE(MainWindow::m_documents, QList<TLDocument *> { firstDoc });
+        QVERIFY(firstDoc->m_modified);
+        QCOMPARE(fileBytes(first), firstOld);
+        QVERIFY(window.isVisible());
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+    }
+    QVERIFY(MainWindow::m_documents.isEmpty());
+    QCOMPARE(documentPart(first), firstPlan);
+    QCOMPARE(DialogSeam::asked().size(), 2);
+    DialogSeam::clear();
+}
+
+// An edit made while the close question's Save is written is not in the file: the document
+// is asked about again once the write ends, rather than closed with the edit lost.
+void TestSavingAside::editDuringTheCloseWriteIsAskedAbout()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    QVERIFY(ProjectFixture::build(QStringLiteral("A\nB\n"))->saveTo(path, false, true));
+    MainWindow window;
+    QVERIFY(open(window, path));
+    TLDocument *doc = window.currentDocument();
+    QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(0), QStringLiteral("before the close")));
+    {
+        WriterHold hold(path);
+        DialogSeam::queueButton(QStringLiteral("Save"));
+        window.close();
+        QVERIFY(hold.reached());
+        QVERIFY(TLTaskEdits::setNotes(doc, doc->getTaskInfoAt(1), QStringLiteral("during the write")));
+        DialogSeam::queueButton(QStringLiteral("Save"));
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+    }
+    QCOMPARE(DialogSeam::messageTexts(),
+        (QStringList { QStringLiteral("Do you want to save plan?"), QStringLiteral("Do you want to save plan?") }));
+    DialogSeam::clear();
+    TLDocument back;
+    QVERIFY(back.loadFromFile(path));
+    QCOMPARE(back.getTaskInfoAt(0)->Notes, QStringLiteral("before the close"));
+    QCOMPARE(back.getTaskInfoAt(1)->Notes, QStringLiteral("during the write"));
 }
 
 QTEST_MAIN(TestSavingAside)

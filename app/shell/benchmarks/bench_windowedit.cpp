@@ -17,7 +17,9 @@
 // longest the event loop waits once a push's keys are handled (slowestWaitAfterPushMs: the
 // late dates and the undo history's comparison run in slices, < 100 ms).
 // saveInWindow/<tasks>/<route>: three saves of the package with Ctrl+S (route 0), three
-// autosave copies (1) or three Save As to new files (2), each after a duration edit, with the
+// autosave copies (1), three Save As to new files (2) or three closes of the tab answered
+// Save in the save question (3, the package opened again after each), each after a duration
+// edit, with the
 // longest time a key pressed meanwhile waits for its answer (firstInputWaitMs,
 // slowestInputWaitMs: < 250 ms) and the Save command's own time (slowestCommandMs).
 // resourceStatusSwitches: Resource Status entered and left ten times, each switch timed from
@@ -458,7 +460,9 @@ QByteArray fileIdentity(const QString &path)
 // slowestSaveWaitMs) and the whole save, from the key until the file is in place (firstSaveMs).
 //
 // The second argument names the save: 0 Save with its key, 1 the autosave's tick (the copy
-// in place of the file, the document left modified), 2 Save As to a new file each time.
+// in place of the file, the document left modified), 2 Save As to a new file each time, 3 the
+// tab closed and Save answered in the question (the save is over when the file is in place
+// and the tab gone; the package is opened again for the next one).
 void saveInWindow(benchmark::State &state)
 {
     const int tasks = int(state.range(0));
@@ -470,6 +474,7 @@ void saveInWindow(benchmark::State &state)
             return;
         }
         TLDocument *doc = w.window.currentDocument();
+        const QString packageFile = doc->m_filePath;
         QAction *saveAction = nullptr;
         for (QAction *action : w.window.findChildren<QAction *>()) {
             if (action->shortcut() == QKeySequence(QKeySequence::Save))
@@ -514,6 +519,18 @@ void saveInWindow(benchmark::State &state)
         std::vector<double> saves;
         const QString folder = QFileInfo(doc->m_filePath).absolutePath();
         for (int i = 0; i < 3; ++i) {
+            if (route == 3 && !doc) {
+                // The tab closed by the save before: the package opened again, as at the start.
+                w.window.otherClientOpen(packageFile);
+                settle(app->now(), 1500, 120000);
+                doc = w.window.currentDocument();
+                if (!doc) {
+                    state.SkipWithError("the package did not open again");
+                    return;
+                }
+                w.select(1);
+                settle(app->now());
+            }
             w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5"));
             if (!doc->m_modified) {
                 state.SkipWithError("the edit left the document unmodified");
@@ -527,7 +544,11 @@ void saveInWindow(benchmark::State &state)
                 path = folder + QStringLiteral("/saved as %1.tlpx").arg(i);
                 DialogSeam::queueFile(path, QStringLiteral("Quillfern Tavloplan XML Files (*.tlpx)"));
             }
-            const auto writing = [&] { return route == 1 ? TLPackageSave::copying(doc) : TLPackageSave::running(doc); };
+            const auto writing = [&] {
+                if (route == 3)
+                    return MainWindow::m_documents.contains(doc);
+                return (route == 1 ? TLPackageSave::copying(doc) : TLPackageSave::running(doc)) != nullptr;
+            };
             w.grid->setFocus();
             const QByteArray before = fileIdentity(path);
             tick.start();
@@ -539,12 +560,16 @@ void saveInWindow(benchmark::State &state)
             // The key right after Ctrl+S.
             pressed.assign(1, since);
             inCommand = true;
-            if (route == 1)
+            if (route == 1) {
                 w.window.saveTimerTimeOut();
-            else if (route == 2)
+            } else if (route == 2) {
                 w.window.saveAs();
-            else
+            } else if (route == 3) {
+                DialogSeam::queueButton(QStringLiteral("Save"));
+                w.window.closeDocument(0);
+            } else {
                 saveAction->trigger();
+            }
             inCommand = false;
             const qint64 returned = app->now();
             longest = std::max(longest, returned - last);
@@ -569,7 +594,13 @@ void saveInWindow(benchmark::State &state)
             inputWaits.push_back(longestInput / 1e6);
             commands.push_back((returned - since) / 1e6);
             saves.push_back((done - since) / 1e6);
-            if (route != 1 && doc->m_modified) {
+            if (route == 3) {
+                if (MainWindow::m_documents.contains(doc)) {
+                    state.SkipWithError("the save left the tab open");
+                    return;
+                }
+                doc = nullptr;
+            } else if (route != 1 && doc->m_modified) {
                 state.SkipWithError("the save left the document modified");
                 return;
             }
@@ -608,6 +639,7 @@ BENCHMARK(saveInWindow)
     ->Args({ 100000, 0 })
     ->Args({ 100000, 1 })
     ->Args({ 100000, 2 })
+    ->Args({ 100000, 3 })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
