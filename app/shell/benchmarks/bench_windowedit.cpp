@@ -532,6 +532,9 @@ void saveInWindow(benchmark::State &state)
                 settle(app->now());
             }
             w.editDuration(i % 2 ? QStringLiteral("3") : QStringLiteral("5"));
+            // A package opened again holds the duration an earlier save wrote: another one.
+            if (!doc->m_modified)
+                w.editDuration(QStringLiteral("7"));
             if (!doc->m_modified) {
                 state.SkipWithError("the edit left the document unmodified");
                 return;
