@@ -182,7 +182,7 @@ bool MainWindow::closeAllDocuments()
         if (!order.contains(m_documents.at(i)))
             order.append(m_documents.at(i));
     }
-    // A close asked for again while documents are written: the one before still stands.
+    // The window goes once the documents being written are on disk, unless one is kept.
     m_closeAfterWrites = true;
     m_closingAll = true;
     bool kept = false;
