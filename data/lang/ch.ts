@@ -3531,12 +3531,12 @@ Please go to your mailbox to activate immediately.</source>
         <translation>太大：某個標籤帶有超過 %1 個屬性，即 Microsoft Project XML 標籤可帶的上限</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>太大：其文件組件解壓縮後超過 %1，且超過每個壓縮位元組 %2 位元組加每個所含元素 %3，即組件解壓縮後的上限</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>太大：其文件組件含有超過 %1 個元素，即此大小的套件可容納的上限（套件的每個位元組 %2 個）</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>太大：其文件組件解壓縮後超過 %1 加上每個壓縮位元組 %2 位元組及每個所含元素 %3 之和，即組件解壓縮後的上限</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Please go to your mailbox to activate immediately.</source>
         <translation>元素巢狀超過 %1 層，而活頁簿通常只巢狀幾層</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>「%2」的組件 %1 解壓縮後超過 %3，且超過每個壓縮位元組 %4 位元組加每個所含元素 %5，即組件解壓縮後的上限。</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>「%2」的組件 %1 解壓縮後超過 %3 加上每個壓縮位元組 %4 位元組及每個所含元素 %5 之和，即組件解壓縮後的上限。</translation>
     </message>
 </context>
 </TS>

@@ -3531,12 +3531,12 @@ Please go to your mailbox to activate immediately.</source>
         <translation>太大：某个标记有超过 %1 个属性，即 Microsoft Project XML 标记可带的上限</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>太大：其文档部件解压后超过 %1，且超过每个压缩字节 %2 字节加每个所含元素 %3，即部件解压后的上限</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>太大：其文档部件有超过 %1 个元素，即此大小的包可容纳的上限（包的每个字节 %2 个）</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>太大：其文档部件解压后超过 %1 加上每个压缩字节 %2 字节及每个所含元素 %3 之和，即部件解压后的上限</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Please go to your mailbox to activate immediately.</source>
         <translation>元素嵌套超过 %1 层，而工作簿通常只嵌套几层</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>“%2”的部件 %1 解压后超过 %3，且超过每个压缩字节 %4 字节加每个所含元素 %5，即部件解压后的上限。</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>“%2”的部件 %1 解压后超过 %3 加上每个压缩字节 %4 字节及每个所含元素 %5 之和，即部件解压后的上限。</translation>
     </message>
 </context>
 </TS>

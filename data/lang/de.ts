@@ -3531,12 +3531,12 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
         <translation>zu groß: Ein Tag hat mehr als %1 Attribute, die Höchstzahl für ein Tag in Microsoft Project XML</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>zu groß: Der Dokumentteil wird entpackt größer als %1 und größer als %2 Byte je gepacktem Byte und %3 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>zu groß: Der Dokumentteil enthält mehr als %1 Elemente, die Höchstzahl für ein Paket dieser Größe (%2 je Byte des Pakets)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>zu groß: Der Dokumentteil wird entpackt größer als %1 zuzüglich %2 Byte je gepacktem Byte und %3 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
         <translation>Elemente mehr als %1 Ebenen tief verschachtelt, wo Arbeitsmappen nur eine Handvoll verschachteln</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>Der Teil %1 von „%2“ wird entpackt größer als %3 und größer als %4 Byte je gepacktem Byte und %5 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf.</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>Der Teil %1 von „%2“ wird entpackt größer als %3 zuzüglich %4 Byte je gepacktem Byte und %5 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf.</translation>
     </message>
 </context>
 </TS>

@@ -3531,12 +3531,12 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
         <translation>demasiado grande: una etiqueta lleva más de %1 atributos, lo máximo que puede llevar una etiqueta de XML de Microsoft Project</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>demasiado grande: su parte de documento se descomprime en más de %1 y en más de %2 bytes por cada byte comprimido y %3 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>demasiado grande: su parte de documento contiene más de %1 elementos, lo máximo que puede contener un paquete de este tamaño (%2 por cada byte del paquete)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>demasiado grande: su parte de documento se descomprime en más de %1 más %2 bytes por cada byte comprimido y %3 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
         <translation>elementos anidados a más de %1 niveles de profundidad, donde los libros anidan unos pocos</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>La parte %1 de «%2» se descomprime en más de %3 y en más de %4 bytes por cada byte comprimido y %5 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida.</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>La parte %1 de «%2» se descomprime en más de %3 más %4 bytes por cada byte comprimido y %5 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida.</translation>
     </message>
 </context>
 </TS>

@@ -3531,12 +3531,12 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
         <translation>trop volumineux : une balise porte plus de %1 attributs, le maximum pour une balise de Microsoft Project XML</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>trop volumineux : sa partie document se décompresse en plus de %1 et en plus de %2 octets par octet compressé et %3 par élément qu’elle contient, le maximum autorisé pour une partie</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>trop volumineux : sa partie document contient plus de %1 éléments, le maximum pour un paquet de cette taille (%2 par octet du paquet)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>trop volumineux : sa partie document se décompresse en plus de %1 augmentés de %2 octets par octet compressé et de %3 par élément qu’elle contient, le maximum autorisé pour une partie</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
         <translation>des éléments imbriqués sur plus de %1 niveaux, là où les classeurs n&apos;en imbriquent que quelques-uns</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>La partie %1 de « %2 » se décompresse en plus de %3 et en plus de %4 octets par octet compressé et %5 par élément qu’elle contient, le maximum autorisé pour une partie.</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>La partie %1 de « %2 » se décompresse en plus de %3 augmentés de %4 octets par octet compressé et de %5 par élément qu’elle contient, le maximum autorisé pour une partie.</translation>
     </message>
 </context>
 </TS>

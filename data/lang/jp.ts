@@ -3531,12 +3531,12 @@ Please go to your mailbox to activate immediately.</source>
         <translation>大きすぎます: Microsoft Project XML のタグが持てる上限である %1 個を超える属性を持つタグがあります</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>大きすぎます: ドキュメント パーツの展開後のサイズが %1 を超え、さらに圧縮後 1 バイトあたり %2 バイトと含まれる要素 1 つあたり %3 の合計を超えています (パーツの展開後の上限)</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>大きすぎます: ドキュメント パーツに、このサイズのパッケージが持てる上限 (パッケージ 1 バイトあたり %2 個) である %1 個を超える要素があります</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>大きすぎます: ドキュメント パーツの展開後のサイズが、%1 に圧縮後 1 バイトあたり %2 バイトと含まれる要素 1 つあたり %3 を加えた上限を超えています</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Please go to your mailbox to activate immediately.</source>
         <translation>要素が %1 階層を超えて入れ子になっています (ブックの入れ子は通常数階層です)</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>&quot;%2&quot; のパーツ %1 の展開後のサイズが %3 を超え、さらに圧縮後 1 バイトあたり %4 バイトと含まれる要素 1 つあたり %5 の合計を超えています (パーツの展開後の上限)。</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>&quot;%2&quot; のパーツ %1 の展開後のサイズが、%3 に圧縮後 1 バイトあたり %4 バイトと含まれる要素 1 つあたり %5 を加えた上限を超えています。</translation>
     </message>
 </context>
 </TS>

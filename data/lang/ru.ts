@@ -3531,12 +3531,12 @@ Please go to your mailbox to activate immediately.</source>
         <translation>слишком велик: тег несёт более %1 атрибутов — больше, чем может нести тег Microsoft Project XML</translation>
     </message>
     <message>
-        <source>too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
-        <translation>слишком велик: его часть документа распаковывается в более чем %1 и более чем %2 байт на каждый сжатый байт и %3 на каждый содержащийся элемент — больше, чем допускается для части</translation>
-    </message>
-    <message>
         <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
         <translation>слишком велик: его часть документа содержит более %1 элементов — больше, чем может содержать пакет такого размера (%2 на каждый байт пакета)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>слишком велик: его часть документа распаковывается в более чем %1 плюс %2 байт на каждый сжатый байт и %3 на каждый содержащийся элемент — больше, чем допускается для части</translation>
     </message>
 </context>
 <context>
@@ -4240,8 +4240,8 @@ Please go to your mailbox to activate immediately.</source>
         <translation>элементы вложены глубже %1 уровней, тогда как в книгах вложенность — лишь несколько уровней</translation>
     </message>
     <message>
-        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 and more than %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
-        <translation>Часть %1 файла «%2» распаковывается в более чем %3 и более чем %4 байт на каждый сжатый байт и %5 на каждый содержащийся элемент — больше, чем допускается для части.</translation>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>Часть %1 файла «%2» распаковывается в более чем %3 плюс %4 байт на каждый сжатый байт и %5 на каждый содержащийся элемент — больше, чем допускается для части.</translation>
     </message>
 </context>
 </TS>

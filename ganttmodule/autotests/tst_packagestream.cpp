@@ -825,7 +825,7 @@ void TestPackageStream::hostilePackagesRefusedQuickly_data()
     const QString piece = QStringLiteral("too large: it holds a value, text or tag longer than 64 MiB (a picture's "
                                          "data 512 MiB), or a tag of more than 256 attributes, the most the program "
                                          "reads");
-    const QString unpacked = QStringLiteral("too large: its document part unpacks to more than 64 MiB and more than 16 "
+    const QString unpacked = QStringLiteral("too large: its document part unpacks to more than 64 MiB plus 16 "
                                             "bytes for each byte it is packed in and 64 KiB for each element it holds, "
                                             "the most a part may unpack to");
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";

@@ -50,7 +50,7 @@ QString TLDocument::loadRefusalText() const
             .arg(locale.toString(MaxProjectXmlAttributes));
     case LoadLimit::PartUnpacked:
         return QCoreApplication::translate("TLDocument",
-            "too large: its document part unpacks to more than %1 and more than %2 bytes for each byte it is "
+            "too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is "
             "packed in and %3 for each element it holds, the most a part may unpack to")
             .arg(size(TLZip::XmlBytesFloor), locale.toString(TLZip::XmlBytesPerPackedByte),
                 size(TLZip::XmlBytesPerElement));

@@ -182,7 +182,7 @@ bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present
             // Refused as it unpacked: far more than its elements can need (comments, blanks).
             const QLocale locale;
             error
-                = XLSXDataEngine::tr("The part %1 of \"%2\" unpacks to more than %3 and more than %4 bytes for each "
+                = XLSXDataEngine::tr("The part %1 of \"%2\" unpacks to more than %3 plus %4 bytes for each "
                                      "byte it is packed in and %5 for each element it holds, the most a part may "
                                      "unpack to.")
                       .arg(name, m_path, locale.formattedDataSize(TLZip::XmlBytesFloor, 0, QLocale::DataSizeIecFormat),
