@@ -953,8 +953,10 @@ QXmlStreamReader::TokenType XmlSafeReader::readNext()
         break;
     }
     case QXmlStreamReader::StartElement:
-        if (++m_depth > XmlParser::maxNesting)
+        if (++m_depth > XmlParser::maxNesting && !m_reader.hasError()) {
+            m_tooDeep = true;
             raiseError(QStringLiteral("The document nests its elements too deeply."));
+        }
         break;
     case QXmlStreamReader::EndElement:
         --m_depth;

@@ -125,6 +125,8 @@ public:
     bool atEnd() const { return m_reader.atEnd(); }
     // Refused for a value, text or tag longer than XmlParser::maxTokenBytes.
     bool tooLarge() const { return m_tooLarge; }
+    // Refused for elements nested deeper than XmlParser::maxNesting.
+    bool tooDeep() const { return m_tooDeep; }
     // Why the reading stopped: our own refusal or the parser's message with its place.
     QString errorMessage() const;
     // Ends the reading with `message`; `tooLarge` when it is for a piece past the limits.
@@ -140,6 +142,7 @@ private:
     int m_depth = 0;
     QString m_refusal;
     bool m_tooLarge = false;
+    bool m_tooDeep = false;
 };
 
 #endif

@@ -222,6 +222,10 @@ QString MainWindow::openRefusal(const QString &path)
 
 QString MainWindow::damagedReason(const TLDocument *doc)
 {
+    // A bound passed is named with its number.
+    const QString bound = doc ? doc->loadRefusalText() : QString();
+    if (!bound.isEmpty())
+        return bound;
     if (doc && doc->lastLoadError() == TLDocument::LoadError::TooLarge)
         return tr("too large");
     if (doc && doc->lastLoadError() == TLDocument::LoadError::Encoding)

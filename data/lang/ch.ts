@@ -3505,6 +3505,41 @@ Please go to your mailbox to activate immediately.</source>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>太大：其中含有超過 %1 的值、文字或標籤（圖片資料為 %2），或含有超過 %3 個屬性的標籤，超出本程式讀取的上限</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>巢狀太深：其元素巢狀超過 %1 層，超出本程式讀取的上限</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>太大：超過 %1，即 Microsoft Project XML 檔案的大小上限</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>太大：其中含有超過 %1 個工作，即此大小的 Microsoft Project XML 檔案可容納的上限（%2 個，或較大檔案每 %3 位元組一個）</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>太大：其工作和指派以外的部分含有超過 %1 個元素和文字，即此大小的 Microsoft Project XML 檔案可容納的上限（%2 個，或較大檔案每 %3 位元組一個）</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>太大：某個標籤帶有超過 %1 個屬性，即 Microsoft Project XML 標籤可帶的上限</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>太大：其文件組件含有超過 %1 個元素，即此大小的套件可容納的上限（套件的每個位元組 %2 個）</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>太大：其文件組件解壓縮後超過 %1 加上每個壓縮位元組 %2 位元組及每個所含元素 %3 之和，即組件解壓縮後的上限</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>剪貼簿中的任務使用了無法讀取的編碼（可讀取 UTF-8、UTF-16、UTF-32 及單位元組拉丁編碼）。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>剪貼簿中的屬性值超過一次貼上所能接受的數量（最多 %1 個）。請分批複製並貼上。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>剪貼簿中的資料元素巢狀超過 %1 層，超出本程式讀取的上限。未貼上任何內容。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>剪貼簿中的資料含有超過 %1 的值、文字或標籤，或含有超過 %2 個屬性的標籤，超出本程式讀取的上限。未貼上任何內容。</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>元素巢狀超過 %1 層，而活頁簿通常只巢狀幾層</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>「%2」的組件 %1 解壓縮後超過 %3 加上每個壓縮位元組 %4 位元組及每個所含元素 %5 之和，即組件解壓縮後的上限。</translation>
     </message>
 </context>
 </TS>

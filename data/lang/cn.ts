@@ -3505,6 +3505,41 @@ Please go to your mailbox to activate immediately.</source>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>太大：其中有超过 %1 的值、文本或标记（图片数据为 %2），或有超过 %3 个属性的标记，超出本程序读取的上限</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>嵌套太深：其元素嵌套超过 %1 层，超出本程序读取的上限</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>太大：超过 %1，即 Microsoft Project XML 文件的大小上限</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>太大：其中有超过 %1 个任务，即此大小的 Microsoft Project XML 文件可容纳的上限（%2 个，或较大文件每 %3 字节一个）</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>太大：其任务和分配以外的部分有超过 %1 个元素和文本，即此大小的 Microsoft Project XML 文件可容纳的上限（%2 个，或较大文件每 %3 字节一个）</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>太大：某个标记有超过 %1 个属性，即 Microsoft Project XML 标记可带的上限</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>太大：其文档部件有超过 %1 个元素，即此大小的包可容纳的上限（包的每个字节 %2 个）</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>太大：其文档部件解压后超过 %1 加上每个压缩字节 %2 字节及每个所含元素 %3 之和，即部件解压后的上限</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>剪贴板中的任务使用了无法读取的编码（可读取 UTF-8、UTF-16、UTF-32 及单字节拉丁编码）。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>剪贴板中的属性值超过一次粘贴所能接受的数量（最多 %1 个）。请分批复制并粘贴。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>剪贴板中的数据元素嵌套超过 %1 层，超出本程序读取的上限。未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>剪贴板中的数据有超过 %1 的值、文本或标记，或有超过 %2 个属性的标记，超出本程序读取的上限。未粘贴任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>元素嵌套超过 %1 层，而工作簿通常只嵌套几层</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>“%2”的部件 %1 解压后超过 %3 加上每个压缩字节 %4 字节及每个所含元素 %5 之和，即部件解压后的上限。</translation>
     </message>
 </context>
 </TS>

@@ -3505,6 +3505,41 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>zu groß: Die Datei enthält einen Wert, Text oder Tag von mehr als %1 (die Daten eines Bildes %2) oder ein Tag mit mehr als %3 Attributen – mehr, als das Programm liest</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>zu tief: Die Elemente der Datei sind mehr als %1 Ebenen tief verschachtelt – mehr, als das Programm liest</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>zu groß: Die Datei ist größer als %1, die Höchstgröße einer Microsoft Project-XML-Datei</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>zu groß: Die Datei enthält mehr als %1 Vorgänge, die Höchstzahl für eine Microsoft Project-XML-Datei dieser Größe (%2 oder einer je %3 Byte einer größeren Datei)</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>zu groß: Die Teile außer Vorgängen und Zuordnungen enthalten mehr als %1 Elemente und Texte, die Höchstzahl für eine Microsoft Project-XML-Datei dieser Größe (%2 oder eines je %3 Byte einer größeren Datei)</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>zu groß: Ein Tag hat mehr als %1 Attribute, die Höchstzahl für ein Tag in Microsoft Project XML</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>zu groß: Der Dokumentteil enthält mehr als %1 Elemente, die Höchstzahl für ein Paket dieser Größe (%2 je Byte des Pakets)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>zu groß: Der Dokumentteil wird entpackt größer als %1 zuzüglich %2 Byte je gepacktem Byte und %3 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>Die Vorgänge in der Zwischenablage sind in einer Kodierung geschrieben, die nicht gelesen wird (gelesen werden UTF-8, UTF-16, UTF-32 und die lateinischen Ein-Byte-Kodierungen).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>Die Zwischenablage enthält mehr Attributwerte, als ein Einfügen aufnimmt (höchstens %1). Kopieren Sie sie in Teilen und fügen Sie sie einzeln ein.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>Die Daten in der Zwischenablage sind mehr als %1 Ebenen tief verschachtelt – mehr, als das Programm liest. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>Die Daten in der Zwischenablage enthalten einen Wert, Text oder Tag von mehr als %1 oder ein Tag mit mehr als %2 Attributen – mehr, als das Programm liest. Es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>Elemente mehr als %1 Ebenen tief verschachtelt, wo Arbeitsmappen nur eine Handvoll verschachteln</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>Der Teil %1 von „%2“ wird entpackt größer als %3 zuzüglich %4 Byte je gepacktem Byte und %5 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf.</translation>
     </message>
 </context>
 </TS>

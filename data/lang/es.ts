@@ -3505,6 +3505,41 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>demasiado grande: contiene un valor, texto o etiqueta de más de %1 (los datos de una imagen, %2), o una etiqueta de más de %3 atributos, lo máximo que lee el programa</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>demasiado profundo: sus elementos se anidan en más de %1 niveles, lo máximo que lee el programa</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>demasiado grande: ocupa más de %1, el tamaño máximo de un archivo XML de Microsoft Project</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>demasiado grande: contiene más de %1 tareas, lo máximo que puede contener un archivo XML de Microsoft Project de este tamaño (%2, o una por cada %3 bytes de un archivo mayor)</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>demasiado grande: sus partes distintas de las tareas y las asignaciones contienen más de %1 elementos y textos, lo máximo que puede contener un archivo XML de Microsoft Project de este tamaño (%2, o uno por cada %3 bytes de un archivo mayor)</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>demasiado grande: una etiqueta lleva más de %1 atributos, lo máximo que puede llevar una etiqueta de XML de Microsoft Project</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>demasiado grande: su parte de documento contiene más de %1 elementos, lo máximo que puede contener un paquete de este tamaño (%2 por cada byte del paquete)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>demasiado grande: su parte de documento se descomprime en más de %1 más %2 bytes por cada byte comprimido y %3 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>Las tareas del portapapeles están escritas en una codificación que no se lee (se leen UTF-8, UTF-16, UTF-32 y las latinas de un byte).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>El portapapeles contiene más valores de atributo de los que admite un solo pegado (como máximo %1). Cópielos y péguelos por partes.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>Los datos del portapapeles anidan sus elementos en más de %1 niveles, lo máximo que lee el programa. No se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>Los datos del portapapeles contienen un valor, texto o etiqueta de más de %1, o una etiqueta de más de %2 atributos, lo máximo que lee el programa. No se ha pegado nada.</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>elementos anidados a más de %1 niveles de profundidad, donde los libros anidan unos pocos</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>La parte %1 de «%2» se descomprime en más de %3 más %4 bytes por cada byte comprimido y %5 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida.</translation>
     </message>
 </context>
 </TS>

@@ -3505,6 +3505,41 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>trop volumineux : il contient une valeur, un texte ou une balise de plus de %1 (les données d’une image, %2), ou une balise de plus de %3 attributs, le maximum que lit le programme</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>trop profond : ses éléments sont imbriqués sur plus de %1 niveaux, le maximum que lit le programme</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>trop volumineux : il dépasse %1, la taille maximale d’un fichier Microsoft Project XML</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>trop volumineux : il contient plus de %1 tâches, le maximum pour un fichier Microsoft Project XML de cette taille (%2, ou une pour %3 octets d’un fichier plus grand)</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>trop volumineux : ses parties autres que les tâches et les affectations contiennent plus de %1 éléments et textes, le maximum pour un fichier Microsoft Project XML de cette taille (%2, ou un pour %3 octets d’un fichier plus grand)</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>trop volumineux : une balise porte plus de %1 attributs, le maximum pour une balise de Microsoft Project XML</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>trop volumineux : sa partie document contient plus de %1 éléments, le maximum pour un paquet de cette taille (%2 par octet du paquet)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>trop volumineux : sa partie document se décompresse en plus de %1 augmentés de %2 octets par octet compressé et de %3 par élément qu’elle contient, le maximum autorisé pour une partie</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>Les tâches du presse-papiers sont écrites dans un encodage qui n’est pas lu (sont lus UTF-8, UTF-16, UTF-32 et les encodages latins sur un octet).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>Le presse-papiers contient plus de valeurs d’attribut qu’un seul collage n’en accepte (au plus %1). Copiez-les et collez-les en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>Les données du presse-papiers imbriquent leurs éléments sur plus de %1 niveaux, le maximum que lit le programme. Rien n’a été collé.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>Les données du presse-papiers contiennent une valeur, un texte ou une balise de plus de %1, ou une balise de plus de %2 attributs, le maximum que lit le programme. Rien n’a été collé.</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>des éléments imbriqués sur plus de %1 niveaux, là où les classeurs n&apos;en imbriquent que quelques-uns</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>La partie %1 de « %2 » se décompresse en plus de %3 augmentés de %4 octets par octet compressé et de %5 par élément qu’elle contient, le maximum autorisé pour une partie.</translation>
     </message>
 </context>
 </TS>

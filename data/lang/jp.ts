@@ -3505,6 +3505,41 @@ Please go to your mailbox to activate immediately.</source>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>大きすぎます: %1 を超える値、文字列またはタグ (画像のデータは %2)、または %3 個を超える属性を持つタグがあり、プログラムが読み込める上限を超えています</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>階層が深すぎます: 要素が %1 階層を超えて入れ子になっており、プログラムが読み込める上限を超えています</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>大きすぎます: Microsoft Project XML ファイルの上限である %1 を超えています</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>大きすぎます: このサイズの Microsoft Project XML ファイルが持てる上限 (%2、またはより大きいファイルでは %3 バイトごとに 1 つ) である %1 個を超えるタスクがあります</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>大きすぎます: タスクと割り当て以外の部分に、このサイズの Microsoft Project XML ファイルが持てる上限 (%2、またはより大きいファイルでは %3 バイトごとに 1 つ) である %1 個を超える要素と文字列があります</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>大きすぎます: Microsoft Project XML のタグが持てる上限である %1 個を超える属性を持つタグがあります</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>大きすぎます: ドキュメント パーツに、このサイズのパッケージが持てる上限 (パッケージ 1 バイトあたり %2 個) である %1 個を超える要素があります</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>大きすぎます: ドキュメント パーツの展開後のサイズが、%1 に圧縮後 1 バイトあたり %2 バイトと含まれる要素 1 つあたり %3 を加えた上限を超えています</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>クリップボードのタスクは読み込めないエンコードで書かれています (読み込めるのは UTF-8、UTF-16、UTF-32 と 1 バイトのラテン系エンコード)。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>クリップボードの属性値が 1 回の貼り付けで扱える数 (最大 %1) を超えています。分けてコピーし、貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>クリップボードのデータの要素が %1 階層を超えて入れ子になっており、プログラムが読み込める上限を超えています。何も貼り付けられませんでした。</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>クリップボードのデータに %1 を超える値、文字列またはタグ、または %2 個を超える属性を持つタグがあり、プログラムが読み込める上限を超えています。何も貼り付けられませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>要素が %1 階層を超えて入れ子になっています (ブックの入れ子は通常数階層です)</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>&quot;%2&quot; のパーツ %1 の展開後のサイズが、%3 に圧縮後 1 バイトあたり %4 バイトと含まれる要素 1 つあたり %5 を加えた上限を超えています。</translation>
     </message>
 </context>
 </TS>

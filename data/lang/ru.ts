@@ -3505,6 +3505,41 @@ Please go to your mailbox to activate immediately.</source>
     </message>
 </context>
 <context>
+    <name>TLDocument</name>
+    <message>
+        <source>too large: it holds a value, text or tag longer than %1 (a picture&apos;s data %2), or a tag of more than %3 attributes, the most the program reads</source>
+        <translation>слишком велик: содержит значение, текст или тег длиннее %1 (данные рисунка — %2) или тег с более чем %3 атрибутами — больше, чем читает программа</translation>
+    </message>
+    <message>
+        <source>too deep: its elements nest more than %1 levels deep, the most the program reads</source>
+        <translation>слишком глубок: его элементы вложены глубже %1 уровней — больше, чем читает программа</translation>
+    </message>
+    <message>
+        <source>too large: it is larger than %1, the most a Microsoft Project XML file may be</source>
+        <translation>слишком велик: больше %1, предельного размера файла Microsoft Project XML</translation>
+    </message>
+    <message>
+        <source>too large: it holds more than %1 tasks, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>слишком велик: содержит более %1 задач — больше, чем может содержать файл Microsoft Project XML такого размера (%2 или одна на каждые %3 байт файла большего размера)</translation>
+    </message>
+    <message>
+        <source>too large: its parts other than tasks and assignments hold more than %1 elements and texts, the most a Microsoft Project XML file of this size may hold (%2, or one for each %3 bytes of a larger file)</source>
+        <translation>слишком велик: его части, кроме задач и назначений, содержат более %1 элементов и текстов — больше, чем может содержать файл Microsoft Project XML такого размера (%2 или один на каждые %3 байт файла большего размера)</translation>
+    </message>
+    <message>
+        <source>too large: a tag carries more than %1 attributes, the most a tag of Microsoft Project XML may carry</source>
+        <translation>слишком велик: тег несёт более %1 атрибутов — больше, чем может нести тег Microsoft Project XML</translation>
+    </message>
+    <message>
+        <source>too large: its document part holds more than %1 elements, the most a package of this size may hold (%2 for each byte of the package)</source>
+        <translation>слишком велик: его часть документа содержит более %1 элементов — больше, чем может содержать пакет такого размера (%2 на каждый байт пакета)</translation>
+    </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
+        <translation>слишком велик: его часть документа распаковывается в более чем %1 плюс %2 байт на каждый сжатый байт и %3 на каждый содержащийся элемент — больше, чем допускается для части</translation>
+    </message>
+</context>
+<context>
     <name>TLTaskEdits</name>
     <message>
         <source>&quot;%1&quot; is not a percentage. Type a number from 0 to 100, such as 50.</source>
@@ -3533,6 +3568,18 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and the single-byte Latin ones are).</source>
         <translation>Задачи в буфере обмена записаны в кодировке, которая не читается (читаются UTF-8, UTF-16, UTF-32 и однобайтовые латинские).</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in parts.</source>
+        <translation>В буфере обмена больше значений атрибутов, чем принимает одна вставка (не более %1). Копируйте и вставляйте их по частям.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. Nothing was pasted.</source>
+        <translation>Данные в буфере обмена вложены глубже %1 уровней — больше, чем читает программа. Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 attributes, the most the program reads. Nothing was pasted.</source>
+        <translation>Данные в буфере обмена содержат значение, текст или тег длиннее %1 или тег с более чем %2 атрибутами — больше, чем читает программа. Ничего не вставлено.</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4238,10 @@ Please go to your mailbox to activate immediately.</source>
     <message>
         <source>elements nested more than %1 levels deep, where workbooks nest a handful</source>
         <translation>элементы вложены глубже %1 уровней, тогда как в книгах вложенность — лишь несколько уровней</translation>
+    </message>
+    <message>
+        <source>The part %1 of &quot;%2&quot; unpacks to more than %3 plus %4 bytes for each byte it is packed in and %5 for each element it holds, the most a part may unpack to.</source>
+        <translation>Часть %1 файла «%2» распаковывается в более чем %3 плюс %4 байт на каждый сжатый байт и %5 на каждый содержащийся элемент — больше, чем допускается для части.</translation>
     </message>
 </context>
 </TS>

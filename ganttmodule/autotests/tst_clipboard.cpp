@@ -11,6 +11,7 @@
 #include "model/rowcolumndata.h"
 #include "model/tltaskinfo.h"
 #include "tlallocationprobe.h"
+#include "xmlparser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -528,21 +529,25 @@ static void putOnClipboard(const QByteArray &data)
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-// A paste refused by the clipboard changes nothing: no step, no modified mark, and the reason.
+// A paste refused by the clipboard changes nothing: no step, no modified mark, and the reason,
+// which names the bound passed.
 void TestClipboard::refusedPasteLeavesNoStep_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("reason");
     // A flood of empty tasks, far under the size bound, is refused before it is read.
     QTest::newRow("too many tasks") << emptyTasks(ClipbdManager::MaxPasteTasks + 1)
-                                    << QLocale().toString(ClipbdManager::MaxPasteTasks);
-    QTest::newRow("too large") << QByteArray(ClipbdManager::MaxDataSize + 1, ' ') << QStringLiteral("64 MB");
+                                    << QStringLiteral("more tasks than one paste takes (at most %1)")
+                                           .arg(QLocale().toString(ClipbdManager::MaxPasteTasks));
+    QTest::newRow("too large") << QByteArray(ClipbdManager::MaxDataSize + 1, ' ')
+                               << QStringLiteral("more data than one paste takes (at most 64 MB)");
     QTest::newRow("unreadable") << QByteArray("<Clipboard><TaskList>") << QStringLiteral("could not be read");
     // One task, and elements of every other kind: each a node of the tree the data is read
     // into, resource rows and assignments objects of the plan besides. 63 MB of them took
     // 11 s and 3.6 GB before.
     const QByteArray oneTask = "<Clipboard><TaskList><Task ID=\"1\" Name=\"a\"/></TaskList>";
-    const QString elements = QLocale().toString(ClipbdManager::MaxPasteElements);
+    const QString elements = QStringLiteral("more elements than one paste takes (at most %1 elements")
+                                 .arg(QLocale().toString(ClipbdManager::MaxPasteElements));
     QTest::newRow("resource rows past the bound of elements") << oneTask + "<ResourceInfo><ResourceInfo>"
             + QByteArray("<Column/>").repeated(ClipbdManager::MaxPasteElements) + "</ResourceInfo></ResourceInfo>"
             + "</Clipboard>" << elements;
@@ -553,7 +558,21 @@ void TestClipboard::refusedPasteLeavesNoStep_data()
         values += " a" + QByteArray::number(i) + "=\"\"";
     QTest::newRow("attribute values past their bound")
         << oneTask + QByteArray("<x" + values + "/>").repeated(ClipbdManager::MaxPasteValues / 256 + 1) + "</Clipboard>"
-        << QLocale().toString(ClipbdManager::MaxPasteValues);
+        << QStringLiteral("more attribute values than one paste takes (at most %1)")
+               .arg(QLocale().toString(ClipbdManager::MaxPasteValues));
+    // The bounds of every reader: each named, whichever reader meets it.
+    QTest::newRow("a tag of one attribute more than a tag takes")
+        << oneTask + "<x" + values + " z=\"\"/></Clipboard>"
+        << QStringLiteral("or a tag of more than %1 attributes").arg(XmlParser::MaxAttributes);
+    QTest::newRow("elements one level deeper than read")
+        << oneTask + QByteArray("<x>").repeated(XmlParser::maxNesting)
+            + QByteArray("</x>").repeated(XmlParser::maxNesting) + "</Clipboard>"
+        << QStringLiteral("nests its elements more than %1 levels deep").arg(XmlParser::maxNesting);
+    QTest::newRow("elements one level deeper than read, inside a task")
+        << QByteArray("<Clipboard><TaskList><Task ID=\"1\" Name=\"a\">")
+            + QByteArray("<x>").repeated(XmlParser::maxNesting - 2)
+            + QByteArray("</x>").repeated(XmlParser::maxNesting - 2) + "</Task></TaskList></Clipboard>"
+        << QStringLiteral("nests its elements more than %1 levels deep").arg(XmlParser::maxNesting);
 }
 
 void TestClipboard::refusedPasteLeavesNoStep()

@@ -118,6 +118,7 @@ private slots:
     void keptPartsBoundedByTheFileSize();
     void tasksBoundedByTheFileSize_data();
     void tasksBoundedByTheFileSize();
+    void fileLargerThanReadNamesTheBound();
 
 private:
     QString write(const QString &text);
@@ -765,12 +766,22 @@ void TestMspdiImport::damagedFiles()
 void TestMspdiImport::refusedAfterItsTasksKeepsDocument_data()
 {
     QTest::addColumn<QString>("text");
+    // What the refusal says of a bound passed; nothing for a damaged file.
+    QTest::addColumn<QString>("reason");
     const QString tasks = levelTask(7, 1) + levelTask(8, 1) + levelTask(9, 1);
+    const QString tooDeep = QStringLiteral("too deep: its elements nest more than 256 levels deep, the most the "
+                                           "program reads");
     QTest::newRow("deep nesting in an assignment") << project(tasks,
         QStringLiteral("<Assignments><Assignment><TaskUID>7</TaskUID>") + QStringLiteral("<a>").repeated(300)
-            + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"));
-    QTest::newRow("content after the root") << project(tasks) + QStringLiteral("<Project/>");
-    QTest::newRow("unclosed after the tasks") << project(tasks).chopped(QStringLiteral("</Project>").size());
+            + QStringLiteral("</a>").repeated(300) + QStringLiteral("</Assignment></Assignments>"))
+                                                   << tooDeep;
+    // Project, Tasks, Task and 254 more: one level past the bound, where the tasks are read.
+    QTest::newRow("one level too deep in a task")
+        << project(levelTask(7, 1, QStringLiteral("<a>").repeated(254) + QStringLiteral("</a>").repeated(254)))
+        << tooDeep;
+    QTest::newRow("content after the root") << project(tasks) + QStringLiteral("<Project/>") << QString();
+    QTest::newRow("unclosed after the tasks")
+        << project(tasks).chopped(QStringLiteral("</Project>").size()) << QString();
 }
 
 void TestMspdiImport::refusedAfterItsTasksKeepsDocument()
@@ -778,10 +789,12 @@ void TestMspdiImport::refusedAfterItsTasksKeepsDocument()
     // The file is read in one pass: a fault found after its tasks were read must still
     // leave the open document as it was.
     QFETCH(QString, text);
+    QFETCH(QString, reason);
     TLDocument doc;
     QVERIFY(doc.loadFromXml(write(project(levelTask(1, 1) + levelTask(2, 2)))));
     const QString path = doc.m_filePath;
     QVERIFY(!doc.loadFromXml(write(text)));
+    QCOMPARE(doc.loadRefusalText(), reason);
     QCOMPARE(doc.taskCount(), 2);
     QCOMPARE(doc.getTaskInfoAt(0)->Name, QStringLiteral("T1"));
     QCOMPARE(doc.getTaskInfoAt(1)->ParentID, doc.getTaskInfoAt(0)->ID);
@@ -979,6 +992,9 @@ void TestMspdiImport::longNotesInEveryEncoding()
     QCOMPARE(doc.loadFromXml(path), loads);
     if (!loads) {
         QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QVERIFY2(
+            doc.loadRefusalText().startsWith(QLatin1String("too large: it holds a value, text or tag longer than")),
+            qPrintable(doc.loadRefusalText()));
         QCOMPARE(doc.taskCount(), 0);
         return;
     }
@@ -1018,19 +1034,29 @@ void TestMspdiImport::keptPartsBoundedByTheFileSize_data()
     QTest::addColumn<QByteArray>("part");
     QTest::addColumn<int>("taskElements");
     QTest::addColumn<bool>("loads");
+    // What the refusal says (see loadRefusalText).
+    QTest::addColumn<QString>("reason");
     const int most = int(TLDocument::MinKeptXmlNodes);
     // The file's own parts (its name, day times, the summary) take a few dozen.
-    QTest::newRow("empty elements within") << QByteArray("<x/>").repeated(most - 100) << 0 << true;
-    QTest::newRow("empty elements past") << QByteArray("<x/>").repeated(most + 1) << 0 << false;
+    QTest::newRow("empty elements within") << QByteArray("<x/>").repeated(most - 100) << 0 << true << QString();
+    QTest::newRow("empty elements past")
+        << QByteArray("<x/>").repeated(most + 1) << 0 << false
+        << QStringLiteral("too large: its parts other than tasks and assignments hold more than %1 elements and "
+                          "texts, the most a Microsoft Project XML file of this size may hold (%1, or one for each 16 "
+                          "bytes of a larger file)")
+               .arg(QLocale().toString(most));
     // The parser compares each attribute of a tag with every one before it; the format has
     // none but the root's namespaces.
     QByteArray tag = "<x";
     for (int i = 0; i < TLDocument::MaxProjectXmlAttributes; ++i)
         tag += " a" + QByteArray::number(i) + "=\"\"";
-    QTest::newRow("a million values") << QByteArray(tag + "/>").repeated(32000) << 0 << true;
-    QTest::newRow("a tag past the bound of values") << tag + " b=\"\"/>" << 0 << false;
+    QTest::newRow("a million values") << QByteArray(tag + "/>").repeated(32000) << 0 << true << QString();
+    QTest::newRow("a tag past the bound of values")
+        << tag + " b=\"\"/>" << 0 << false
+        << QStringLiteral("too large: a tag carries more than 32 attributes, the most a tag of Microsoft Project XML "
+                          "may carry");
     // Inside a task, what the task reader does not know is passed over, never kept.
-    QTest::newRow("empty elements in a task past") << QByteArray() << most + 1 << true;
+    QTest::newRow("empty elements in a task past") << QByteArray() << most + 1 << true << QString();
 }
 
 void TestMspdiImport::keptPartsBoundedByTheFileSize()
@@ -1038,6 +1064,7 @@ void TestMspdiImport::keptPartsBoundedByTheFileSize()
     QFETCH(QByteArray, part);
     QFETCH(int, taskElements);
     QFETCH(bool, loads);
+    QFETCH(QString, reason);
     QByteArray bytes = project(levelTask(1, 1, QStringLiteral("<!--x-->"))).toUtf8();
     bytes.replace("<!--x-->", QByteArray("<y/>").repeated(taskElements));
     bytes.replace("</Project>", "<ExtendedAttributes>" + part + "</ExtendedAttributes></Project>");
@@ -1052,6 +1079,7 @@ void TestMspdiImport::keptPartsBoundedByTheFileSize()
     QCOMPARE(doc.taskCount(), loads ? 1 : 0);
     if (!loads) {
         QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QCOMPARE(doc.loadRefusalText(), reason);
         QVERIFY(!doc.hasProjectXml());
         return;
     }
@@ -1072,9 +1100,19 @@ void TestMspdiImport::tasksBoundedByTheFileSize_data()
     QTest::addColumn<int>("tasks");
     QTest::addColumn<int>("padding");
     QTest::addColumn<bool>("loads");
-    QTest::newRow("at the bound") << 50 << 0 << true;
-    QTest::newRow("past the bound") << 51 << 0 << false;
-    QTest::newRow("past the bound in a larger file") << 51 << 51 * 128 << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("at the bound") << 50 << 0 << true << QString();
+    QTest::newRow("past the bound")
+        << 51 << 0 << false
+        << QStringLiteral("too large: it holds more than 50 tasks, the most a Microsoft Project XML file of this size "
+                          "may hold (50, or one for each 128 bytes of a larger file)");
+    QTest::newRow("past the bound in a larger file") << 51 << 51 * 128 << true << QString();
+    // The bound of a larger file is the one named: 12,800 bytes, 47 of them markup around
+    // the name and the tasks, hold 100 tasks.
+    QTest::newRow("past the bound of a larger file")
+        << 101 << 12800 - 47 - 101 * 7 << false
+        << QStringLiteral("too large: it holds more than 100 tasks, the most a Microsoft Project XML file of this size "
+                          "may hold (50, or one for each 128 bytes of a larger file)");
 }
 
 void TestMspdiImport::tasksBoundedByTheFileSize()
@@ -1082,6 +1120,7 @@ void TestMspdiImport::tasksBoundedByTheFileSize()
     QFETCH(int, tasks);
     QFETCH(int, padding);
     QFETCH(bool, loads);
+    QFETCH(QString, reason);
     TLDocument::setMinXmlTasks(50);
     const auto restore = qScopeGuard([] { TLDocument::setMinXmlTasks(0); });
     const QString text = QStringLiteral("<Project><Name>%1</Name><Tasks>%2</Tasks></Project>")
@@ -1091,6 +1130,22 @@ void TestMspdiImport::tasksBoundedByTheFileSize()
     QCOMPARE(doc.taskCount(), loads ? tasks : 0);
     if (!loads)
         QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+    QCOMPARE(doc.loadRefusalText(), reason);
+}
+
+void TestMspdiImport::fileLargerThanReadNamesTheBound()
+{
+    // A sparse file: refused by its size before a byte is read.
+    const QString path = m_dir.filePath(QStringLiteral("huge.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize((qint64(1) << 30) + 1));
+    file.close();
+    TLDocument doc;
+    QVERIFY(!doc.loadFromXml(path));
+    QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+    QCOMPARE(doc.loadRefusalText(),
+        QStringLiteral("too large: it is larger than 1 GiB, the most a Microsoft Project XML file may be"));
 }
 
 QTEST_MAIN(TestMspdiImport)

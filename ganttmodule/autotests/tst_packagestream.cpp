@@ -820,40 +820,57 @@ void TestPackageStream::hostilePackagesRefusedQuickly_data()
 {
     QTest::addColumn<QByteArray>("part");
     QTest::addColumn<int>("tasks");
-    QTest::addColumn<bool>("tooLarge");
+    // What the refusal says of the bound passed; empty for a part refused as damaged.
+    QTest::addColumn<QString>("reason");
+    const QString piece = QStringLiteral("too large: it holds a value, text or tag longer than 64 MiB (a picture's "
+                                         "data 512 MiB), or a tag of more than 256 attributes, the most the program "
+                                         "reads");
+    const QString unpacked = QStringLiteral("too large: its document part unpacks to more than 64 MiB plus 16 "
+                                            "bytes for each byte it is packed in and 64 KiB for each element it holds, "
+                                            "the most a part may unpack to");
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
     const QByteArray tasks = "<TaskList>" + QByteArray("<Task ID=\"1\"/>").repeated(2000) + "</TaskList>";
     // A declared default would be copied into each of the tasks: a megabyte each.
     QTest::newRow("declared default attribute") << head + "<!DOCTYPE Document [<!ATTLIST Task Notes CDATA \""
             + QByteArray(1 << 20, 'n') + "\">]><Document>" + tasks
-            + "</Document>" << 0 << false;
+            + "</Document>" << 0 << QString();
     // A comment sends the part to the stream reader, whose duplicate check is quadratic.
     QByteArray many;
     for (int i = 0; i < 100000; ++i)
         many += " a" + QByteArray::number(i) + "=\"\"";
     QTest::newRow("a hundred thousand attributes after a comment")
-        << head + "<!-- c --><Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << true;
+        << head + "<!-- c --><Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << piece;
     QTest::newRow("a hundred thousand attributes")
-        << head + "<Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << true;
+        << head + "<Document><TaskList><Task" + many + "/></TaskList></Document>" << 0 << piece;
     QTest::newRow("at the bound of attributes")
         << head + "<!-- c --><Document><TaskList><Task" + many.left(many.indexOf(" a256=")) + "/></TaskList></Document>"
-        << 1 << false;
+        << 1 << QString();
+    // Document, TaskList, Task and 254 more: one level past the bound, in both readers.
+    const QByteArray deep = QByteArray("<a>").repeated(254) + QByteArray("</a>").repeated(254);
+    const QString tooDeep = QStringLiteral("too deep: its elements nest more than 256 levels deep, the most the "
+                                           "program reads");
+    QTest::newRow("one level too deep") << head + "<Document><TaskList><Task ID=\"1\">" + deep
+            + "</Task></TaskList></Document>"
+                                        << 0 << tooDeep;
+    QTest::newRow("one level too deep after a comment") << head + "<!-- c --><Document><TaskList><Task ID=\"1\">" + deep
+            + "</Task></TaskList></Document>" << 0 << tooDeep;
     // Blanks pack a thousand times: a part may unpack to 64 MiB, and more only for what its
     // packed size and its elements can hold (9 MB of comments unpacked to 2 GB, read 40 s).
     // Refused as it unpacks, before the rest is unpacked.
     const QByteArray oneTask = "<TaskList><Task ID=\"1\"/></TaskList>";
     const int floor = int(TLZip::XmlBytesFloor);
     QTest::newRow("a comment past what the elements need")
-        << head + "<Document>" + oneTask + "<!--" + QByteArray(floor + (4 << 20), ' ') + "--></Document>" << 0 << true;
+        << head + "<Document>" + oneTask + "<!--" + QByteArray(floor + (4 << 20), ' ') + "--></Document>" << 0
+        << unpacked;
     QTest::newRow("blanks past what the elements need")
-        << head + "<Document>" + oneTask + QByteArray(floor + (4 << 20), '\n') + "</Document>" << 0 << true;
+        << head + "<Document>" + oneTask + QByteArray(floor + (4 << 20), '\n') + "</Document>" << 0 << unpacked;
     QTest::newRow("a comment within the floor")
         << head + "<Document>" + tasks + "<!--" + QByteArray(floor - (1 << 20), ' ') + "--></Document>" << 2000
-        << false;
+        << QString();
     // Each comment within what a reader holds at once.
     const QByteArray comment = "<!--" + QByteArray(24 << 20, ' ') + "-->";
     QTest::newRow("comments within what the elements need")
-        << head + "<Document>" + tasks + comment.repeated(4) + "</Document>" << 2000 << false;
+        << head + "<Document>" + tasks + comment.repeated(4) + "</Document>" << 2000 << QString();
 }
 
 void TestPackageStream::hostilePackagesRefusedQuickly()
@@ -862,7 +879,7 @@ void TestPackageStream::hostilePackagesRefusedQuickly()
     // moments, for the true reason.
     QFETCH(QByteArray, part);
     QFETCH(int, tasks);
-    QFETCH(bool, tooLarge);
+    QFETCH(QString, reason);
     const QString path = m_dir + QStringLiteral("hostile.tlpx");
     QVERIFY(!zipBytes({ { QStringLiteral("document.xml"), part } }, path).isEmpty());
     part.clear();
@@ -871,8 +888,11 @@ void TestPackageStream::hostilePackagesRefusedQuickly()
     TLDocument doc;
     QCOMPARE(doc.loadFromFile(path), tasks > 0);
     QCOMPARE(doc.taskCount(), tasks);
-    if (tasks == 0)
-        QCOMPARE(doc.lastLoadError(), tooLarge ? TLDocument::LoadError::TooLarge : TLDocument::LoadError::Damaged);
+    if (tasks == 0) {
+        QCOMPARE(doc.loadRefusalText(), reason);
+        if (reason.isEmpty())
+            QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::Damaged);
+    }
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
@@ -931,6 +951,10 @@ void TestPackageStream::floodOfEmptyTasksRefused()
         TLDocument doc;
         QVERIFY(!doc.loadFromFile(path));
         QCOMPARE(doc.lastLoadError(), TLDocument::LoadError::TooLarge);
+        QCOMPARE(doc.loadRefusalText(),
+            QStringLiteral("too large: its document part holds more than %1 elements, the most a package of this "
+                           "size may hold (8 for each byte of the package)")
+                .arg(QLocale().toString(QFileInfo(path).size() * 8)));
         QCOMPARE(doc.taskCount(), 0);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }

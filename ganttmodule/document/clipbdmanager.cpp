@@ -346,6 +346,11 @@ enum class ReadResult
 {
     Read,
     Unreadable,
+    // Refused for nesting deeper than XmlParser::maxNesting.
+    TooDeep,
+    // Refused for a piece past XmlParser::maxTokenBytes or a tag of more than
+    // XmlParser::MaxAttributes attributes.
+    TooLarge,
     // The fast reader met what it does not take: the careful one is to judge.
     Unsure
 };
@@ -368,14 +373,17 @@ template <typename Attributes> QString attributeText(const Attributes &attribute
 // reason to lose them), and nothing else is kept.
 template <typename Reader> ReadResult readWith(Reader &reader, ClipboardContent &content)
 {
-    const auto finish = [&reader]() {
+    const auto refused = [&reader]() {
+        return reader.tooDeep() ? ReadResult::TooDeep : reader.tooLarge() ? ReadResult::TooLarge : ReadResult::Unsure;
+    };
+    const auto finish = [&reader, &refused]() {
         reader.readToEnd();
         if (reader.tooDeep() || reader.tooLarge())
-            return ReadResult::Unreadable;
+            return refused();
         return reader.failed() ? ReadResult::Unsure : ReadResult::Read;
     };
     if (!reader.readRoot())
-        return reader.tooDeep() || reader.tooLarge() ? ReadResult::Unreadable : ReadResult::Unsure;
+        return refused();
     if (reader.name() != QLatin1String("Clipboard")) {
         bool found = false;
         while (!found && reader.nextChildElement()) {
@@ -468,24 +476,20 @@ QByteArray withoutBareDocumentType(const QByteArray &data)
 }
 
 // The clipboard's tasks, resources and row heights: our own writer's plain XML straight
-// from the bytes, and whatever that reader does not take the careful way.
-bool readData(const QByteArray &original, ClipboardContent &content)
+// from the bytes, and whatever that reader does not take the careful way. Unsure only
+// when neither could read them.
+ReadResult readData(const QByteArray &original, ClipboardContent &content)
 {
     const QByteArray data = withoutBareDocumentType(original);
     {
         TLXmlFastReader reader(data);
-        switch (readWith(reader, content)) {
-        case ReadResult::Read:
-            return true;
-        case ReadResult::Unreadable:
-            return false;
-        case ReadResult::Unsure:
-            break;
-        }
+        const ReadResult fast = readWith(reader, content);
+        if (fast != ReadResult::Unsure)
+            return fast;
     }
     content = ClipboardContent();
     TLXmlReader reader(data);
-    return readWith(reader, content) == ReadResult::Read;
+    return readWith(reader, content);
 }
 } // namespace
 
@@ -510,7 +514,10 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     if (counted.tasks > MaxPasteTasks)
         return false;
     m_refusal = Refusal::TooManyElements;
-    if (counted.elements > MaxPasteElements || counted.values > MaxPasteValues)
+    if (counted.elements > MaxPasteElements)
+        return false;
+    m_refusal = Refusal::TooManyValues;
+    if (counted.values > MaxPasteValues)
         return false;
     ClipboardContent content;
     // Everything is read before the document is touched. Data that needs more memory to
@@ -518,8 +525,19 @@ bool ClipbdManager::pasteData(const QByteArray &data, int row)
     // other, with their unsaved edits, go on as they were.
     try {
         m_refusal = Refusal::Unreadable;
-        if (!readData(data, content))
+        switch (readData(data, content)) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::TooDeep:
+            m_refusal = Refusal::TooDeep;
             return false;
+        case ReadResult::TooLarge:
+            m_refusal = Refusal::PieceTooLarge;
+            return false;
+        case ReadResult::Unreadable:
+        case ReadResult::Unsure:
+            return false;
+        }
         TLAllocationProbe::pass("paste.read");
     } catch (const std::bad_alloc &) {
         m_refusal = Refusal::OutOfMemory;

@@ -39,9 +39,10 @@ public:
 
     // Why the last paste put nothing in: the clipboard held none of our data, the data
     // could not be read, it was larger than MaxDataSize, it held more than MaxPasteTasks
-    // tasks or more than MaxPasteElements elements or MaxPasteValues values, there was not memory enough to read it, or
-    // it declared an encoding the readers do not take (XmlParser::encodingRefusal). Each is decided before the document
-    // is touched.
+    // tasks, more than MaxPasteElements elements or more than MaxPasteValues values, there was not memory enough to
+    // read it, it declared an encoding the readers do not take (XmlParser::encodingRefusal), it nested deeper than
+    // XmlParser::maxNesting, or it held a value, text or tag past XmlParser::maxTokenBytes or a tag of more than
+    // XmlParser::MaxAttributes attributes. Each is decided before the document is touched.
     enum class Refusal
     {
         None,
@@ -51,7 +52,10 @@ public:
         TooManyTasks,
         OutOfMemory,
         Encoding,
-        TooManyElements
+        TooManyElements,
+        TooManyValues,
+        TooDeep,
+        PieceTooLarge
     };
     Refusal lastRefusal() const { return m_refusal; }
     // The new IDs of the tasks the last paste put at the top of its outline.

@@ -9,6 +9,7 @@
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "tlallocationprobe.h"
+#include "xmlparser.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -266,6 +267,22 @@ QString TLTaskEdits::pasteRefusalText(ClipbdManager::Refusal refusal)
             "Copy and paste them in parts.")
             .arg(
                 QLocale().toString(ClipbdManager::MaxPasteElements), QLocale().toString(ClipbdManager::MaxPasteValues));
+    case ClipbdManager::Refusal::TooManyValues:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The clipboard holds more attribute values than one paste takes (at most %1). Copy and paste them in "
+            "parts.")
+            .arg(QLocale().toString(ClipbdManager::MaxPasteValues));
+    case ClipbdManager::Refusal::TooDeep:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The data on the clipboard nests its elements more than %1 levels deep, the most the program reads. "
+            "Nothing was pasted.")
+            .arg(QLocale().toString(XmlParser::maxNesting));
+    case ClipbdManager::Refusal::PieceTooLarge:
+        return QCoreApplication::translate("TLTaskEdits",
+            "The data on the clipboard holds a value, text or tag longer than %1, or a tag of more than %2 "
+            "attributes, the most the program reads. Nothing was pasted.")
+            .arg(QLocale().formattedDataSize(XmlParser::maxTokenBytes(), 0, QLocale::DataSizeIecFormat),
+                QLocale().toString(XmlParser::MaxAttributes));
     case ClipbdManager::Refusal::Encoding:
         return QCoreApplication::translate("TLTaskEdits",
             "The tasks on the clipboard are written in an encoding that is not read (UTF-8, UTF-16, UTF-32 and "

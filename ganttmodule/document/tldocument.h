@@ -288,6 +288,12 @@ public:
     // a small project. 0 restores it.
     static qint64 maxDocumentPartSize();
     static void setMaxDocumentPartSize(qint64 bytes);
+    // The elements a package's document part may hold for each byte of the package. Deflate
+    // packs a run of equal elements about a thousand times: a package of 100 KB unpacks into
+    // ten million empty tasks, a kilobyte of memory each once read. A plan of ours whose tasks
+    // all keep their default values, the most packable we write, holds some 0.3 elements to
+    // the byte; eight leaves a wide margin and refuses such a flood before any reader sees it.
+    static constexpr qint64 ElementsPerPackageByte = 8;
     // Why the last save failed: the system's error number of the step that failed (ENOSPC,
     // EACCES, ENOENT ...), SavePartTooLarge when the document part is larger than a package
     // may hold, 0 when it did not fail or nothing was seen. A failure in the private work
@@ -321,9 +327,41 @@ public:
         Damaged,
         TooLarge,
         // Its XML declares an encoding the readers do not take (XmlParser::encodingRefusal).
-        Encoding
+        Encoding,
+        // Its elements nest deeper than XmlParser::maxNesting.
+        TooDeep
     };
     LoadError lastLoadError() const { return m_loadError; }
+    // Which of the readers' bounds refused the last read (TooLarge or TooDeep), for the
+    // refusal to name it; lastLoadBound() is the bound in force when it follows the file's
+    // size (tasks, kept elements, elements of a package part).
+    enum class LoadLimit
+    {
+        None,
+        // A value, text or tag past XmlParser::maxTokenBytes (a CDATA section past
+        // maxCDataBytes), or a tag of more than XmlParser::MaxAttributes attributes.
+        Piece,
+        // Elements nested deeper than XmlParser::maxNesting.
+        Nesting,
+        // A Project XML file larger than the import reads.
+        ProjectXmlBytes,
+        // More tasks than xmlTasks() of the file's size.
+        ProjectXmlTasks,
+        // More elements and texts outside the tasks than keptXmlNodes() of the file's size.
+        ProjectXmlKeptNodes,
+        // A tag of more than MaxProjectXmlAttributes attributes.
+        ProjectXmlAttributes,
+        // A package's document part that unpacks to more than its packed size and its
+        // elements allow (TLZip::XmlBytesFloor, XmlBytesPerPackedByte, XmlBytesPerElement).
+        PartUnpacked,
+        // A package's document part of more elements than the package's size allows.
+        PartElements
+    };
+    LoadLimit lastLoadLimit() const { return m_loadLimit; }
+    qint64 lastLoadBound() const { return m_loadBound; }
+    // What the open says of the last read refused for one of the bounds above: which bound,
+    // in numbers. Empty when the read was not refused for a bound.
+    QString loadRefusalText() const;
 
     // Microsoft Project XML exchange (ganttmodule/mspdi).
     // Imports an MSPDI file into this fresh document; false when it cannot be read.
@@ -442,6 +480,10 @@ private:
     QString m_saveErrorFolder;
     quint64 m_modifiedCount = 0;
     LoadError m_loadError = LoadError::None;
+    LoadLimit m_loadLimit = LoadLimit::None;
+    qint64 m_loadBound = 0;
+    // Sets the three above for a read refused for `limit`.
+    void refuseLoad(LoadLimit limit, qint64 bound = 0);
     qint64 m_savedPartSize = 0;
     static qint64 s_maxDocumentPartSize;
     static qint64 s_minXmlTasks;

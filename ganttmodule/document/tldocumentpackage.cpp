@@ -255,16 +255,14 @@ bool TLDocument::loadFromFile(const QString &path)
 }
 
 namespace {
-// The elements a package's document part may hold for each byte of the package. Deflate packs
-// a run of equal elements about a thousand times: a package of 100 KB unpacks into ten million
-// empty tasks, a kilobyte of memory each once read. A plan of ours whose tasks all keep their
-// default values, the most packable we write, holds some 0.3 elements to the byte; eight
-// leaves a wide margin and refuses such a flood before any reader sees it.
-constexpr qint64 ElementsPerPackageByte = 8;
+qint64 elementsAllowed(qint64 packageBytes)
+{
+    return qMax<qint64>(packageBytes, 0) * TLDocument::ElementsPerPackageByte;
+}
 
 bool elementsWithinPackage(const QByteArray &part, qint64 packageBytes)
 {
-    const qint64 most = qMax<qint64>(packageBytes, 0) * ElementsPerPackageByte;
+    const qint64 most = elementsAllowed(packageBytes);
     return XmlParser::startTagCount(part, most) <= most;
 }
 } // namespace
@@ -294,11 +292,12 @@ bool TLDocument::loadFromTLGT(const QString &path)
     if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged)) {
         // A part that unpacks to far more than its elements can need is refused as it unpacks.
         if (TLZip::lastXmlPartTooLarge())
-            m_loadError = LoadError::TooLarge;
+            refuseLoad(LoadLimit::PartUnpacked);
         return false;
     }
-    if (!staged && !elementsWithinPackage(bytes, QFileInfo(path).size())) {
-        m_loadError = LoadError::TooLarge;
+    const qint64 packageBytes = QFileInfo(path).size();
+    if (!staged && !elementsWithinPackage(bytes, packageBytes)) {
+        refuseLoad(LoadLimit::PartElements, elementsAllowed(packageBytes));
         return false;
     }
     if (staged)

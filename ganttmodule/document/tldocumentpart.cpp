@@ -685,7 +685,8 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
             m_loadError = LoadError::None;
             return true;
         case StreamResult::Refused:
-            m_loadError = LoadError::TooLarge;
+            // This reader fails on nesting and leaves it to the careful one: a piece.
+            refuseLoad(LoadLimit::Piece);
             return false;
         case StreamResult::Unsure:
             break;
@@ -696,8 +697,10 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
         TLXmlReader reader(bytes);
         switch (readStaged(reader, flags, staged)) {
         case StreamResult::Refused:
-            if (reader.tooLarge())
-                m_loadError = LoadError::TooLarge;
+            if (reader.tooDeep())
+                refuseLoad(LoadLimit::Nesting);
+            else if (reader.tooLarge())
+                refuseLoad(LoadLimit::Piece);
             return false;
         case StreamResult::Read:
             takeStaged(*this, staged, flags);
@@ -710,7 +713,7 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
     // Anything the stream reader stumbled on is the careful DOM parser's to judge.
     QDomDocument xml;
     if (!XmlParser::piecesWithinLimits(bytes)) {
-        m_loadError = LoadError::TooLarge;
+        refuseLoad(LoadLimit::Piece);
         return false;
     }
     if (!XmlParser::setContentSafe(xml, bytes) || !readDocumentXml(xml, flags))

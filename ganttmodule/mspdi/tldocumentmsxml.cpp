@@ -183,9 +183,10 @@ struct MsImport
     unsigned int projectFinish = 0;
     bool fromMpp = false; // a file converted from .mpp (see TLDocument::isMPPXML)
     bool tasksRead = false;
-    // The reading was refused for a value, text or tag past the readers' limits, or for
-    // parts kept whole past keptNodes.
-    bool tooLarge = false;
+    // The bound the reading was refused for (None when it was not), and the bound in force
+    // where it follows the file's size.
+    TLDocument::LoadLimit limit = TLDocument::LoadLimit::None;
+    qint64 bound = 0;
     // How many more elements and texts the parts kept whole for the export (all but the
     // tasks and assignments, and the first of each) may hold.
     qint64 keptNodes = 0;
@@ -274,6 +275,8 @@ void readTasks(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
                 continue;
         }
         if (import.tasks.size() >= import.mostTasks) {
+            import.limit = TLDocument::LoadLimit::ProjectXmlTasks;
+            import.bound = import.mostTasks;
             reader.raiseError(QStringLiteral("The file holds more tasks than a file of its size may."), true);
             return;
         }
@@ -333,18 +336,18 @@ void readAssignments(XmlSafeReader &reader, MsImport &import, QDomElement &kept)
     import.assignments.append(read);
 }
 
-// Whether the file is within the bounds before any parser reads it, counted from its bytes
+// Which bound the file passes before any parser reads it (None when none), counted from its bytes
 // as ASCII markup: no tag holds more than MaxProjectXmlAttributes attributes (the parser
 // compares each with every one before it, and no part of the format has any but the root's
 // namespaces), and the parts kept whole hold no more elements and CDATA sections than
 // `keptNodes`, which a tree would otherwise be built up to. The elements of the Tasks and
 // Assignments inside the root are not kept, but the first of each. A file in a wide encoding
 // is left to the readers' own bounds.
-bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
+TLDocument::LoadLimit projectBoundPassed(const QByteArray &bytes, qint64 keptNodes)
 {
     const QByteArray head = bytes.left(4);
     if (head.contains('\0') || head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
-        return true;
+        return TLDocument::LoadLimit::None;
     const char *p = bytes.constData();
     const char *const end = p + bytes.size();
     int depth = 0;
@@ -370,7 +373,7 @@ bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
             } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
                 p = XmlParser::pastMarker(p + 8, end, "]]>");
                 if (inKept && ++kept > keptNodes)
-                    return false;
+                    return TLDocument::LoadLimit::ProjectXmlKeptNodes;
             } else {
                 p = XmlParser::pastMarker(p, end, ">");
             }
@@ -395,13 +398,13 @@ bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
             templateDepth = depth;
         }
         if ((listDepth == 0 || templateDepth != 0) && ++kept > keptNodes)
-            return false;
+            return TLDocument::LoadLimit::ProjectXmlKeptNodes;
         int attributes = 0;
         char last = 0;
         while (p < end && *p != '>') {
             if (*p == '"' || *p == '\'') {
                 if (++attributes > TLDocument::MaxProjectXmlAttributes)
-                    return false;
+                    return TLDocument::LoadLimit::ProjectXmlAttributes;
                 const char *closing = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
                 p = closing ? closing + 1 : end;
                 last = 0;
@@ -418,20 +421,39 @@ bool withinProjectBounds(const QByteArray &bytes, qint64 keptNodes)
             firstSeen = false;
         }
     }
-    return true;
+    return TLDocument::LoadLimit::None;
+}
+
+// The bound a refused reading passed, when the reader stopped for one: the count of tasks
+// was settled where it was passed; the kept elements ran out, or a piece or the nesting
+// passed the readers' own bounds.
+void noteBoundPassed(const XmlSafeReader &reader, MsImport &import, qint64 fileBytes)
+{
+    if (import.limit != TLDocument::LoadLimit::None)
+        return;
+    if (reader.tooDeep()) {
+        import.limit = TLDocument::LoadLimit::Nesting;
+    } else if (reader.tooLarge() && import.keptNodes <= 0) {
+        import.limit = TLDocument::LoadLimit::ProjectXmlKeptNodes;
+        import.bound = TLDocument::keptXmlNodes(fileBytes);
+    } else if (reader.tooLarge()) {
+        import.limit = TLDocument::LoadLimit::Piece;
+    }
 }
 
 bool readProject(const QByteArray &bytes, MsImport &import)
 {
     import.keptNodes = TLDocument::keptXmlNodes(bytes.size());
     import.mostTasks = TLDocument::xmlTasks(bytes.size());
-    if (!withinProjectBounds(bytes, import.keptNodes)) {
-        import.tooLarge = true;
+    import.limit = projectBoundPassed(bytes, import.keptNodes);
+    if (import.limit != TLDocument::LoadLimit::None) {
+        if (import.limit == TLDocument::LoadLimit::ProjectXmlKeptNodes)
+            import.bound = import.keptNodes;
         return false;
     }
     XmlSafeReader reader(bytes);
     if (!reader.readNextStartElement()) {
-        import.tooLarge = reader.tooLarge();
+        noteBoundPassed(reader, import, bytes.size());
         return false;
     }
     QDomElement root = import.kept.createElement(reader.name().toString());
@@ -467,7 +489,8 @@ bool readProject(const QByteArray &bytes, MsImport &import)
     // What follows the root must still be well-formed.
     while (!reader.atEnd())
         reader.readNext();
-    import.tooLarge = reader.tooLarge();
+    if (reader.hasError())
+        noteBoundPassed(reader, import, bytes.size());
     return !reader.hasError();
 }
 
@@ -659,17 +682,25 @@ QPair<qint64, qint64> stampOf(const QString &path)
     return { info.size(), info.lastModified().toMSecsSinceEpoch() };
 }
 
+// Why a file was not read: damaged, refused for its encoding, or for one of the bounds
+// (TLDocument::LoadLimit), with the bound in force.
+struct MsRefusal
+{
+    TLDocument::LoadError error = TLDocument::LoadError::Damaged;
+    TLDocument::LoadLimit limit = TLDocument::LoadLimit::None;
+    qint64 bound = 0;
+};
+
 // The file read and parsed apart from any document, on any thread: it touches nothing
 // shared but the clock and the zone tables, which each thread keeps for itself. Null when
-// the file cannot be read or is refused; then `why` says whether for its size or for
-// a value, text or tag past the readers' limits, anywhere in the file (TooLarge), or for the
-// encoding it declares.
-std::unique_ptr<MsImport> parseProjectFile(
-    const QString &path, const MsInputs &inputs, TLDocument::LoadError *why = nullptr)
+// the file cannot be read or is refused; then `why` says why, and which bound the file
+// passed, anywhere in it.
+std::unique_ptr<MsImport> parseProjectFile(const QString &path, const MsInputs &inputs, MsRefusal *why = nullptr)
 {
-    const auto refuse = [why](TLDocument::LoadError reason) {
+    const auto refuse = [why](TLDocument::LoadError reason, TLDocument::LoadLimit limit = TLDocument::LoadLimit::None,
+                            qint64 bound = 0) {
         if (why)
-            *why = reason;
+            *why = MsRefusal { reason, limit, bound };
         return nullptr;
     };
     refuse(TLDocument::LoadError::Damaged);
@@ -681,14 +712,14 @@ std::unique_ptr<MsImport> parseProjectFile(
     if (!info.isFile())
         return nullptr;
     if (info.size() > s_maxXmlBytes)
-        return refuse(TLDocument::LoadError::TooLarge);
+        return refuse(TLDocument::LoadError::TooLarge, TLDocument::LoadLimit::ProjectXmlBytes, s_maxXmlBytes);
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = readBounded(source, s_maxXmlBytes, info.size());
     source.close();
     if (bytes.size() > s_maxXmlBytes)
-        return refuse(TLDocument::LoadError::TooLarge);
+        return refuse(TLDocument::LoadError::TooLarge, TLDocument::LoadLimit::ProjectXmlBytes, s_maxXmlBytes);
     if (!XmlParser::encodingRefusal(bytes).isEmpty())
         return refuse(TLDocument::LoadError::Encoding);
     // One pass that refuses files that are not well-formed, that declare entities or
@@ -701,8 +732,13 @@ std::unique_ptr<MsImport> parseProjectFile(
     import->fromMpp = inputs.fromMpp;
     // Every date read asks for its local midnight: the zone is read once.
     const TLLocalDays::ZoneHold zone;
-    if (!readProject(bytes, *import))
-        return refuse(import->tooLarge ? TLDocument::LoadError::TooLarge : TLDocument::LoadError::Damaged);
+    if (!readProject(bytes, *import)) {
+        if (import->limit == TLDocument::LoadLimit::None)
+            return refuse(TLDocument::LoadError::Damaged);
+        const bool deep = import->limit == TLDocument::LoadLimit::Nesting;
+        return refuse(
+            deep ? TLDocument::LoadError::TooDeep : TLDocument::LoadError::TooLarge, import->limit, import->bound);
+    }
     if (import->tasksRead)
         relateTasks(import->tasks, import->droppedLinks);
     return import;
@@ -767,10 +803,17 @@ bool TLDocument::loadXmlDocument(const QString &path, unsigned int)
     inputs.fromMpp = isMPPXML;
     std::unique_ptr<MsImport> read = takePrefetched(path, inputs);
     m_loadError = LoadError::Damaged;
-    if (!read)
-        read = parseProjectFile(path, inputs, &m_loadError);
-    if (!read)
-        return false;
+    if (!read) {
+        MsRefusal why;
+        read = parseProjectFile(path, inputs, &why);
+        if (!read) {
+            if (why.limit != LoadLimit::None)
+                refuseLoad(why.limit, why.bound);
+            else
+                m_loadError = why.error;
+            return false;
+        }
+    }
     m_loadError = LoadError::None;
     MsImport &import = *read;
 

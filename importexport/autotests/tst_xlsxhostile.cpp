@@ -123,6 +123,11 @@ void TestXlsxHostile::refusedWithReason_data()
                                                          << "document type";
     QTest::newRow("a row of 100,000 attributes") << "manyattributes"
                                                  << "more than 256 attributes";
+    // Refused as it unpacks, naming the bound a part of comments passed.
+    QTest::newRow("a comment of 80 MiB after the work sheet")
+        << "commentsheet"
+        << "unpacks to more than 64 MiB plus 16 bytes for each byte it is packed in and 64 KiB for each "
+           "element it holds";
     // Resolving a name walked every declaration in scope: 53 s for this sheet of 18 KB.
     QTest::newRow("65,000 namespaces declared around 400,000 elements") << "manynamespaces"
                                                                         << "namespace declarations in scope";

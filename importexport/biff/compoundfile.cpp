@@ -290,6 +290,7 @@ bool CompoundFile::Create(const wchar_t *filename)
     header = Header();
     block.assign(header.sectorBytes, 0);
     failed = false;
+    forgetFreeHints();
     bat.assign(EntriesPerSector(), FreeSector);
     bat[0] = BatSector;
     bat[1] = EndOfChain;
@@ -332,6 +333,7 @@ bool CompoundFile::Open(const wchar_t *filename, unsigned int mode)
 
 bool CompoundFile::Close()
 {
+    forgetFreeHints();
     bat.clear();
     sbat.clear();
     batSectorList.clear();
@@ -399,6 +401,7 @@ bool CompoundFile::LoadBAT()
         return false;
     const size_t wanted = size_t(header.batSectorCount);
     std::vector<char> buffer(header.sectorBytes);
+    forgetFreeHints();
 
     batSectorList.clear();
     for (size_t i = 0; i < wanted && i < 109; ++i)
@@ -494,13 +497,17 @@ bool CompoundFile::GetBlockIndices(int32_t start, std::vector<size_t> &indices, 
 
 size_t CompoundFile::GetFreeBlockIndex(bool isBig)
 {
+    size_t &from = isBig ? bigFreeFrom : smallFreeFrom;
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::vector<int32_t> &table = isBig ? bat : sbat;
-        auto it = std::find(table.begin(), table.end(), int32_t(FreeSector));
+        from = std::min(from, table.size());
+        auto it = std::find(table.begin() + long(from), table.end(), int32_t(FreeSector));
         if (it != table.end()) {
             *it = EndOfChain;
+            from = size_t(it - table.begin()) + 1;
             return size_t(it - table.begin());
         }
+        from = table.size();
         if (!ExpandBATArray(isBig))
             break;
     }
@@ -569,6 +576,7 @@ void CompoundFile::DecreaseLocationReferences(std::vector<size_t> indices)
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     if (indices.empty())
         return;
+    forgetFreeHints();
     auto shift = [&](int32_t r) { return shiftedIndex(indices, r); };
     for (int32_t &r : batSectorList)
         r = shift(r);
@@ -592,6 +600,7 @@ bool CompoundFile::FreeBlocks(std::vector<size_t> &indices, bool isBig)
 {
     if (indices.empty())
         return true;
+    forgetFreeHints();
     const size_t perSector = EntriesPerSector();
     if (isBig) {
         DecreaseLocationReferences(indices);

@@ -226,6 +226,13 @@ private:
     std::vector<int32_t *> trackedStarts;
     std::vector<int32_t *> trackedSmallStarts;
     bool failed = false;
+    // Below these entries of the BAT and the SBAT none is free: a stream that grows sector
+    // by sector looks for the next free one from here, not from the start of the table
+    // (which made writing a stream quadratic in its sectors). Set back to 0 wherever
+    // entries may become free: the tables read, built, freed or compacted.
+    size_t bigFreeFrom = 0;
+    size_t smallFreeFrom = 0;
+    void forgetFreeHints() { bigFreeFrom = smallFreeFrom = 0; }
 };
 
 std::wstring TLIMPORTEXPORT_EXPORT wideFromNarrow(const char *text);

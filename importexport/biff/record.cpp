@@ -203,7 +203,9 @@ size_t SmallString::Write(char *p) const
 
 LargeString::LargeString() = default;
 LargeString::LargeString(const LargeString &other) = default;
+LargeString::LargeString(LargeString &&other) noexcept = default;
 LargeString::~LargeString() = default;
+LargeString &LargeString::operator=(LargeString &&other) noexcept = default;
 
 LargeString &LargeString::operator=(const LargeString &other)
 {

@@ -205,8 +205,11 @@ class TLIMPORTEXPORT_EXPORT LargeString
 public:
     LargeString();
     LargeString(const LargeString &other);
+    // Moved, not copied, where a table of strings grows: a copy allocates every text again.
+    LargeString(LargeString &&other) noexcept;
     ~LargeString();
     LargeString &operator=(const LargeString &other);
+    LargeString &operator=(LargeString &&other) noexcept;
     LargeString &operator=(const char *text);
     LargeString &operator=(const wchar_t *text);
 

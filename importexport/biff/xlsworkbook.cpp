@@ -15,6 +15,8 @@
 #include <cwchar>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace Biff8 {
 
@@ -488,8 +490,11 @@ void XlsWorkbook::UpdateWorksheets()
     sst.useCount = 0;
     sst.distinctCount = 0;
     sst.strings.clear();
-    std::map<std::string, uint32_t> narrowIndex;
-    std::map<std::wstring, uint32_t> wideIndex;
+    // The index of each distinct text, keyed by the text as the grid holds it (the grid
+    // stays as it is while the records are made): a copy of every text beside it only
+    // added to the memory a large sheet takes.
+    std::unordered_map<std::string_view, uint32_t> narrowIndex;
+    std::unordered_map<std::wstring_view, uint32_t> wideIndex;
 
     for (size_t i = 0; i < xlsWorksheets.size(); ++i) {
         XlsWorksheet &grid = xlsWorksheets[i];
@@ -601,23 +606,25 @@ void XlsWorkbook::UpdateWorksheets()
                 label->column = uint16_t(c);
                 ++sst.useCount;
                 if (type == XlsCell::String) {
-                    const std::string text(cell->GetString());
+                    const char *raw = cell->GetString() ? cell->GetString() : "";
+                    const std::string_view text(raw);
                     auto found = narrowIndex.find(text);
                     if (found == narrowIndex.end()) {
                         found = narrowIndex.emplace(text, sst.distinctCount).first;
                         LargeString s;
-                        s = text.c_str();
+                        s = raw;
                         sst.strings.push_back(std::move(s));
                         ++sst.distinctCount;
                     }
                     label->sstIndex = found->second;
                 } else {
-                    const std::wstring text(cell->GetWString());
+                    const wchar_t *raw = cell->GetWString() ? cell->GetWString() : L"";
+                    const std::wstring_view text(raw);
                     auto found = wideIndex.find(text);
                     if (found == wideIndex.end()) {
                         found = wideIndex.emplace(text, sst.distinctCount).first;
                         LargeString s;
-                        s = text.c_str();
+                        s = raw;
                         sst.strings.push_back(std::move(s));
                         ++sst.distinctCount;
                     }

@@ -178,6 +178,18 @@ bool XlsxPackage::readPart(const QString &name, QByteArray &bytes, bool &present
         return true;
     const qint64 room = kMaxPartBytes - m_bytesRead;
     if (!TLZip::readXmlEntry(m_path, name, room, bytes)) {
+        if (TLZip::lastXmlPartTooLarge()) {
+            // Refused as it unpacked: far more than its elements can need (comments, blanks).
+            const QLocale locale;
+            error
+                = XLSXDataEngine::tr("The part %1 of \"%2\" unpacks to more than %3 plus %4 bytes for each "
+                                     "byte it is packed in and %5 for each element it holds, the most a part may "
+                                     "unpack to.")
+                      .arg(name, m_path, locale.formattedDataSize(TLZip::XmlBytesFloor, 0, QLocale::DataSizeIecFormat),
+                          locale.toString(TLZip::XmlBytesPerPackedByte),
+                          locale.formattedDataSize(TLZip::XmlBytesPerElement, 0, QLocale::DataSizeIecFormat));
+            return false;
+        }
         error = XLSXDataEngine::tr("The part %1 of \"%2\" cannot be read: it is damaged, is no XML text, or "
                                    "unpacks to more than the %3 MiB this import reads from one workbook.")
                     .arg(name, m_path)

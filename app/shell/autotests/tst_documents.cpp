@@ -432,7 +432,8 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
 {
     QTest::addColumn<QString>("name");
     // What stands at the path: "file" (the content), "missing", "folder", "fifo", "plan" (a
-    // good package), "unreadable", "long" (a package with notes past the readers' limit).
+    // good package), "unreadable", "long" (a package with notes past the readers' limit),
+    // "tasks" (the content, with the bound of tasks lowered to two).
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
@@ -465,15 +466,30 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone_data()
                                         << "plan" << QByteArray() << "unknown type";
     QTest::newRow("no permission") << "locked.tlpx"
                                    << "unreadable" << QByteArray() << "no permission";
+    // A bound passed is named, with its number.
+    const QString tooLong = QStringLiteral("too large: it holds a value, text or tag longer than 4 KiB (a picture's "
+                                           "data 32 KiB), or a tag of more than 256 attributes, the most the program "
+                                           "reads");
     QTest::newRow("notes too long") << "long notes.tlpx"
-                                    << "long" << QByteArray() << "too large";
+                                    << "long" << QByteArray() << tooLong;
     QTest::newRow("Project XML notes too long")
         << "long notes.xml"
         << "long"
         << QByteArray("<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks><Task>"
                       "<UID>1</UID><Name>A</Name><Notes>"
                + QByteArray(5000, 'n') + "</Notes></Task></Tasks></Project>")
-        << "too large";
+        << tooLong;
+    QTest::newRow("Project XML past its tasks")
+        << "three tasks.xml"
+        << "tasks" << QByteArray("<Project><Tasks><Task/><Task/><Task/></Tasks></Project>")
+        << "too large: it holds more than 2 tasks, the most a Microsoft Project XML file of this size may hold (2, "
+           "or one for each 128 bytes of a larger file)";
+    QTest::newRow("Project XML nested too deep")
+        << "deep.xml"
+        << "file"
+        << QByteArray("<Project><Name>") + QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300)
+            + QByteArray("</Name></Project>")
+        << "too deep: its elements nest more than 256 levels deep, the most the program reads";
 }
 
 void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
@@ -485,7 +501,10 @@ void TestDocuments::damagedFileLeavesOtherDocumentsAlone()
     const QString path = m_dir->filePath(name);
     if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("root reads any file");
-    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable")) {
+    if (kind == QLatin1String("tasks"))
+        TLDocument::setMinXmlTasks(2);
+    const auto restoreTasks = qScopeGuard([] { TLDocument::setMinXmlTasks(0); });
+    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable") || kind == QLatin1String("tasks")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);

@@ -15,6 +15,7 @@ a resource sheet and a work sheet; KIND adds the hostile part:
   longstring     a shared string of 65 MiB, longer than the import reads as one text
   manymembers    2,047 further members of exactly 1 MiB each
   manyattributes a row of the work sheet with 100,000 attributes
+  commentsheet   the work sheet followed by a comment of 80 MiB (about 80 KB packed)
   sharedcopies   a shared string of 1 MiB used by 1,400 task names
   manynamespaces the work sheet's data wrapped in 254 nested elements that declare 255
                  namespace prefixes each, around 400,000 empty elements (18 KB packed)
@@ -184,6 +185,15 @@ def many_namespaces(levels, prefixes, leaves):
     yield "</sheetData></worksheet>"
 
 
+def comment_after(part, mib):
+    yield part
+    yield "<!--"
+    chunk = b" " * (1024 * 1024)
+    for _ in range(mib):
+        yield chunk
+    yield "-->"
+
+
 def doctype_book(definitions):
     yield '<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE workbook ['
     for i in range(definitions):
@@ -247,6 +257,8 @@ def main():
             write_stream(book, "xl/worksheets/sheet3.xml", many_attributes(100000))
         elif kind == "manynamespaces":
             write_stream(book, "xl/worksheets/sheet3.xml", many_namespaces(254, 255, 400000))
+        elif kind == "commentsheet":
+            write_stream(book, "xl/worksheets/sheet3.xml", comment_after(work, 80))
         else:
             write_stream(book, "xl/worksheets/sheet3.xml", [part(work)])
         if kind == "emptystrings":
@@ -283,6 +295,7 @@ def main():
             "damagedstrings",
             "doctypestrings",
             "manyattributes",
+            "commentsheet",
             "sharedcopies",
             "manynamespaces",
             "doctypebook",
