@@ -75,30 +75,23 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
     // Monday 8 to Sunday 14 January on the 7-hour day, Saturday worked in a morning of its
     // own: new hours lay it again from its duration, which it keeps to the second. Measured
     // again from the new dates, it came out 26 seconds longer.
-    QTest::newRow("new hours under a worked Saturday")
-        << Plan([](TLDocument &doc) {
-               sevenHoursWithSaturday(doc);
-               return taskOf(doc, day(8), day(14), TLTaskInfo::Day);
-           })
-        << QStringLiteral("working time (hours)")
-        << Change([](TLEditRoutes::WorkingTime &w) {
-               w.hours = { { 9 * 3600, 12 * 3600 }, { 13 * 3600, 18 * 3600 } };
-           })
-        << 0u;
+    QTest::newRow("new hours under a worked Saturday") << Plan([](TLDocument &doc) {
+        sevenHoursWithSaturday(doc);
+        return taskOf(doc, day(8), day(14), TLTaskInfo::Day);
+    }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.hours = { { 9 * 3600, 12 * 3600 }, { 13 * 3600, 18 * 3600 } };
+    }) << 0u;
     // A task in months split from Wednesday 10 to Saturday 13 January: a holiday in June
     // leaves it as it was. Its gap was laid again, its end moved off the Saturday, two days
     // longer.
-    QTest::newRow("a far holiday beside a split task")
-        << Plan([](TLDocument &doc) {
-               TLTaskInfo *a = taskOf(doc, day(8), day(25), TLTaskInfo::Month);
-               a->SplitPointList = { day(10), day(13) };
-               a->addSplitOffset(&doc, a->DurationUnits);
-               return a;
-           })
-        << QStringLiteral("working time (holiday)") << Change([](TLEditRoutes::WorkingTime &w) {
-               w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 6, 12), false, w.hours));
-           })
-        << day(25);
+    QTest::newRow("a far holiday beside a split task") << Plan([](TLDocument &doc) {
+        TLTaskInfo *a = taskOf(doc, day(8), day(25), TLTaskInfo::Month);
+        a->SplitPointList = { day(10), day(13) };
+        a->addSplitOffset(&doc, a->DurationUnits);
+        return a;
+    }) << QStringLiteral("working time (holiday)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 6, 12), false, w.hours));
+    }) << day(25);
 }
 
 void TestWorkingTimeChange::changeKeepsWhatTasksHold()
