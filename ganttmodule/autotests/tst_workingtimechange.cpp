@@ -92,6 +92,17 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
     }) << QStringLiteral("working time (holiday)") << Change([](TLEditRoutes::WorkingTime &w) {
         w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 6, 12), false, w.hours));
     }) << day(25);
+    // Monday 8 to Friday 12 January at noon, split from Wednesday noon to Thursday: on a 7-hour
+    // day the gap opens at 11:33:20, inside a clock minute. The rest after it was laid as
+    // many seconds long as the part before it, measured to the minute, came out short.
+    QTest::newRow("new hours under a split task") << Plan([](TLDocument &doc) {
+        TLTaskInfo *a = taskOf(doc, day(8), day(12) + 38400, TLTaskInfo::Day);
+        a->SplitPointList = { day(10) + 38400, day(11) };
+        a->addSplitOffset(&doc, a->DurationUnits);
+        return a;
+    }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.hours = { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 16 * 3600 } };
+    }) << 0u;
 }
 
 void TestWorkingTimeChange::changeKeepsWhatTasksHold()
@@ -114,7 +125,9 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold()
     facts.name = edit;
     const QString broken = TLEditJudges::judge(before, doc, facts);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
-    QCOMPARE(a->DurationSecs, duration);
+    // A split task's stored duration spans its gaps, which new hours make longer or shorter.
+    if (gaps.isEmpty())
+        QCOMPARE(a->DurationSecs, duration);
     QCOMPARE(a->SplitPointList, gaps);
     if (finish != 0)
         QCOMPARE(text(a->Finish), text(finish));

@@ -8,8 +8,10 @@
 #include "document/tlsummaryprogress_p.h"
 #include "document/tlworkingtimereach_p.h"
 #include "model/durationtext.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "model/workingclock_p.h"
 #include "tlversion.h"
 
 #include <QColor>
@@ -429,13 +431,23 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
     // The duration is what the task was laid from, to the second: measured again from the new
     // dates it would take the seconds the measure and the walk part by. The gaps the bar
     // still holds count on the working time they now lie on.
-    const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(task->DurationUnits));
+    const unsigned int unit = task->DurationUnits;
+    const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(unit));
     qint64 secs = perUnit > 0.0 && finish > start + 1 ? std::llround(value / perUnit) : 0;
+    // Each gap in the duration's seconds, measured by the clock that laid the parts around
+    // it: the measure reads its ends to the clock minute.
+    const bool onClock = unit > TLTaskInfo::Month && unit <= TLTaskInfo::Minute && TLTaskInfo::isHaveWorkDay(doc)
+        && TLTaskInfo::hasWorkingTime(doc) && !task->SplitPointList.isEmpty();
+    const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    const double unitDay = unit >= TLTaskInfo::Hour ? double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc))) : 86400.0;
     for (int i = 1; i < task->SplitPointList.size(); i += 2) {
         const unsigned int open = task->SplitPointList.at(i - 1);
         const unsigned int close = task->SplitPointList.at(i);
-        if (open != 0 && close != 0 && open < close)
-            secs += TLTaskInfo::durationSecs(doc, open, close, task->DurationUnits);
+        if (open == 0 || close == 0 || open >= close)
+            continue;
+        secs += onClock
+            ? std::llround(double(clock.position(close) - clock.position(open)) * unitDay / double(clock.perDay()))
+            : qint64(TLTaskInfo::durationSecs(doc, open, close, unit));
     }
     task->DurationSecs = unsigned(qBound<qint64>(0, secs, UINT_MAX));
     task->updateResourceWorkSecs(doc);
