@@ -32,7 +32,7 @@ TLWorkingTimeReach::TLWorkingTimeReach(TLDocumentBase *doc)
         first = std::min(first, TLLocalDays::dateOf(task->Start).toJulianDay());
         last = std::max(last, TLLocalDays::dateOf(std::max(task->Start, task->Finish)).toJulianDay());
     }
-    m_dayBefore = dayWork();
+    m_dayBefore = TLTaskInfo::dayWorkSecs(doc);
     if (first > last)
         return;
     if (last - first >= mostDates) {
@@ -49,12 +49,10 @@ void TLWorkingTimeReach::compare()
 {
     if (!m_doc || m_all)
         return;
-    // New hours of the day hold other hours in a day, and lay every date otherwise in task
-    // time and clock time alike.
-    if (dayWork() != m_dayBefore) {
-        m_all = true;
-        return;
-    }
+    // A day of other hours holds other hours in a working day: every duration in hours or
+    // minutes is as many other days. Days and weeks hold the same working days wherever
+    // the dates' working time in task time is as it was.
+    m_hours = TLTaskInfo::dayWorkSecs(m_doc) != m_dayBefore;
     m_changedUpTo.resize(m_before.size() + 1);
     m_changedUpTo[0] = 0;
     for (int i = 0; i < m_before.size(); ++i)
@@ -63,7 +61,7 @@ void TLWorkingTimeReach::compare()
 
 bool TLWorkingTimeReach::reaches(const TLTaskInfo *task) const
 {
-    if (!task || m_all)
+    if (!task || m_all || (m_hours && task->DurationUnits >= TLTaskInfo::Hour))
         return true;
     const qint64 first = TLLocalDays::dateOf(task->Start).toJulianDay() - m_first;
     const qint64 last = TLLocalDays::dateOf(std::max(task->Start, task->Finish)).toJulianDay() - m_first;
@@ -87,8 +85,12 @@ QVector<qint64> TLWorkingTimeReach::dateWork(qint64 julianDay) const
         work << breaks.from.at(i) << breaks.to.at(i);
     // The exceptions' periods add to the date's, each clock time working once: the same
     // exception twice, or one inside another, works as one.
+    // They are clock times, which the day's window stretches over the date.
     QVector<QPair<qint64, qint64>> periods;
-    for (const TLCalendar *exception : TLExceptionIndex::of(m_doc).at(date)) {
+    const TLExceptionIndex::Covering covering = TLExceptionIndex::of(m_doc).at(date);
+    if (!covering.isEmpty())
+        work << TLTaskInfo::startOrFinishSecs(m_doc, true) << TLTaskInfo::startOrFinishSecs(m_doc, false);
+    for (const TLCalendar *exception : covering) {
         for (const TLDayTime *period : exception->m_dayTimes) {
             if (period && period->finish > period->start)
                 periods.append({ period->start, period->finish });
@@ -103,15 +105,4 @@ QVector<qint64> TLWorkingTimeReach::dateWork(qint64 julianDay) const
         work << start << finish;
     }
     return work;
-}
-
-QVector<qint64> TLWorkingTimeReach::dayWork() const
-{
-    QVector<qint64> day { TLTaskInfo::dayWorkSecs(m_doc), TLTaskInfo::startOrFinishSecs(m_doc, true),
-        TLTaskInfo::startOrFinishSecs(m_doc, false) };
-    for (const TLDayTime *period : m_doc->m_dayTimes) {
-        if (period)
-            day << period->start << period->finish;
-    }
-    return day;
 }
