@@ -92,6 +92,13 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
     }) << QStringLiteral("working time (holiday)") << Change([](TLEditRoutes::WorkingTime &w) {
         w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 6, 12), false, w.hours));
     }) << day(25);
+    // A task in months is its span: from Monday 8 January at noon to Saturday 20 January, it
+    // keeps it when that Saturday is made working. Laid again, it ended half a day earlier.
+    QTest::newRow("a working Saturday after a task in months") << Plan([](TLDocument &doc) {
+        return taskOf(doc, day(8) + 38400, day(20), TLTaskInfo::Month);
+    }) << QStringLiteral("working time (working day)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 1, 20), true, w.hours));
+    }) << day(20);
     // Monday 8 to Friday 12 January at noon, split from Wednesday noon to Thursday: on a 7-hour
     // day the gap opens at 11:33:20, inside a clock minute. The rest after it was laid as
     // many seconds long as the part before it, measured to the minute, came out short.

@@ -433,7 +433,7 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
     // still holds count on the working time they now lie on.
     const unsigned int unit = task->DurationUnits;
     const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(unit));
-    qint64 secs = perUnit > 0.0 && finish > start + 1 ? std::llround(value / perUnit) : 0;
+    double secs = perUnit > 0.0 && finish > start + 1 ? value / perUnit : 0.0;
     // Each gap in the duration's seconds, measured by the clock that laid the parts around
     // it: the measure reads its ends to the clock minute.
     const bool onClock = unit > TLTaskInfo::Month && unit <= TLTaskInfo::Minute && TLTaskInfo::isHaveWorkDay(doc)
@@ -445,11 +445,10 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
         const unsigned int close = task->SplitPointList.at(i);
         if (open == 0 || close == 0 || open >= close)
             continue;
-        secs += onClock
-            ? std::llround(double(clock.position(close) - clock.position(open)) * unitDay / double(clock.perDay()))
-            : qint64(TLTaskInfo::durationSecs(doc, open, close, unit));
+        secs += onClock ? double(clock.position(close) - clock.position(open)) * unitDay / double(clock.perDay())
+                        : double(TLTaskInfo::durationSecs(doc, open, close, unit));
     }
-    task->DurationSecs = unsigned(qBound<qint64>(0, secs, UINT_MAX));
+    task->DurationSecs = unsigned(qBound<qint64>(0, std::llround(secs), UINT_MAX));
     task->updateResourceWorkSecs(doc);
     return moved;
 }
@@ -467,8 +466,11 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const TLWorkingTimeReach &rea
         if (!task || task->isParent())
             continue;
         // A task whose dates the change leaves working as they did (a holiday far from it)
-        // stays as it is, its gaps too.
-        if (!reach.reaches(task))
+        // stays as it is, its gaps too; so does one in months, quarters or years that still
+        // starts on a working day, whose duration is its span.
+        if (!reach.reaches(task)
+            || (task->DurationUnits <= TLTaskInfo::Month
+                && TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0))
             continue;
         if (layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);

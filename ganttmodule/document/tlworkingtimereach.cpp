@@ -83,18 +83,21 @@ QVector<qint64> TLWorkingTimeReach::dateWork(qint64 julianDay) const
     work.append(breaks.length);
     for (int i = 0; i < breaks.from.size(); ++i)
         work << breaks.from.at(i) << breaks.to.at(i);
-    // The exceptions' periods add to the date's, each clock time working once: the same
-    // exception twice, or one inside another, works as one.
-    // They are clock times, which the day's window stretches over the date.
+    // The exceptions' periods add to the day's, each clock time working once: the same
+    // periods twice, or one inside another, work as one.
     QVector<QPair<qint64, qint64>> periods;
     const TLExceptionIndex::Covering covering = TLExceptionIndex::of(m_doc).at(date);
-    if (!covering.isEmpty())
-        work << TLTaskInfo::startOrFinishSecs(m_doc, true) << TLTaskInfo::startOrFinishSecs(m_doc, false);
     for (const TLCalendar *exception : covering) {
         for (const TLDayTime *period : exception->m_dayTimes) {
             if (period && period->finish > period->start)
                 periods.append({ period->start, period->finish });
         }
+    }
+    if (periods.isEmpty())
+        return work;
+    for (const TLDayTime *period : m_doc->m_dayTimes) {
+        if (period && period->finish > period->start)
+            periods.append({ period->start, period->finish });
     }
     std::sort(periods.begin(), periods.end());
     for (int i = 0; i < periods.size(); ++i) {
