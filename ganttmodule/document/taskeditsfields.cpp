@@ -466,11 +466,11 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const TLWorkingTimeReach &rea
         if (!task || task->isParent())
             continue;
         // A task whose dates the change leaves working as they did (a holiday far from it)
-        // stays as it is, its gaps too; so does one in months, quarters or years that still
-        // starts on a working day, whose duration is its span.
-        if (!reach.reaches(task)
-            || (task->DurationUnits <= TLTaskInfo::Month
-                && TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0))
+        // stays as it is, its gaps too; so does one in months, quarters or years, whose
+        // duration is its span. One that starts on a day off (a milestone at the end of its
+        // predecessor's week) starts on the first working day, which the change may move.
+        const bool startWorks = TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0;
+        if (startWorks && (!reach.reaches(task) || task->DurationUnits <= TLTaskInfo::Month))
             continue;
         if (layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);
