@@ -18,6 +18,7 @@ class ResourceInfo;
 class ResourceInfoData;
 class TLDocument;
 class TLTaskInfo;
+class TLWorkingTimeReach;
 
 // What an edit changed of the document, as bits of one mask: every edit returns it, every
 // step keeps it, and the document announces it when the step is committed, undone or redone
@@ -295,8 +296,9 @@ public:
 private:
     // A new row made by `make` at or under `row`, as one step.
     static unsigned int insertRow(TLDocument *doc, int row, void (TLDocument::*make)(int));
-    // The leaf tasks placed again on a new working time, each keeping its `durations` entry.
-    static void placeTasksAgain(TLDocument *doc, const QList<double> &durations);
+    // The leaf tasks a new working time reaches placed again, each keeping its `durations`
+    // entry; the others keep their dates.
+    static void placeTasksAgain(TLDocument *doc, const TLWorkingTimeReach &reach, const QList<double> &durations);
     // One leaf laid from its start on the document's working time to hold `value` of its unit
     // (its split gaps kept); true when its dates changed. Its duration, work and cost follow.
     static bool layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double value);

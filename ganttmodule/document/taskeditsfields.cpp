@@ -6,9 +6,12 @@
 #include "document/actionmanager.h"
 #include "document/tldocument.h"
 #include "document/tlsummaryprogress_p.h"
+#include "document/tlworkingtimereach_p.h"
 #include "model/durationtext.h"
+#include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
+#include "model/workingclock_p.h"
 #include "tlversion.h"
 
 #include <QColor>
@@ -356,9 +359,30 @@ unsigned int TLTaskEdits::setWorkingTime(
     QList<double> durations;
     for (const TLTaskInfo *task : doc->taskList())
         durations.append(task ? TLTaskInfo::getDurValueByTaskInfo(doc, task) : 0.0);
+    TLWorkingTimeReach reach(doc);
+    // A week counts the working days of the week, and a duration is held in working days: a
+    // value in weeks taken on the old week is another number of weeks on a week of more or
+    // fewer working days.
+    const double weekBefore = TLTaskInfo::getDurationValue(doc, 604800u, TLTaskInfo::Week);
     const unsigned int changed = change();
-    if (changed & WorkingTimeChanged)
-        placeTasksAgain(doc, durations);
+    if (changed & WorkingTimeChanged) {
+        reach.compare();
+        const double weekAfter = TLTaskInfo::getDurationValue(doc, 604800u, TLTaskInfo::Week);
+        const QList<TLTaskInfo *> &tasks = doc->taskList();
+        for (int pos = 0; pos < durations.size() && pos < tasks.size(); ++pos) {
+            const TLTaskInfo *task = tasks.at(pos);
+            if (!task)
+                continue;
+            // A bar without gaps is laid from its stored duration, which holds the same
+            // working days or hours on any working time; a split bar from its parts, less
+            // its gaps, as they worked, and a milestone from the span it shows.
+            if (task->SplitPointList.isEmpty() && !task->Milestone)
+                durations[pos] = TLTaskInfo::getDurationValue(doc, task->DurationSecs, int(task->DurationUnits));
+            else if (task->DurationUnits == TLTaskInfo::Week && weekAfter != weekBefore)
+                durations[pos] *= weekAfter / weekBefore;
+        }
+        placeTasksAgain(doc, reach, durations);
+    }
     // Automatic progress moves with the working time, inside the same step.
     const unsigned int changes = afterWorkingTime(doc, now);
     if (changed == NothingChanged)
@@ -404,12 +428,32 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
         task->CountWidth = task->BarEnd.x() - task->BarBegin.x();
         moved = true;
     }
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    // The duration is what the task was laid from, to the second: measured again from the new
+    // dates it would take the seconds the measure and the walk part by. The gaps the bar
+    // still holds count on the working time they now lie on.
+    const unsigned int unit = task->DurationUnits;
+    const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(unit));
+    double secs = perUnit > 0.0 && finish > start + 1 ? value / perUnit : 0.0;
+    // Each gap in the duration's seconds, measured by the clock that laid the parts around
+    // it: the measure reads its ends to the clock minute.
+    const bool onClock = unit > TLTaskInfo::Month && unit <= TLTaskInfo::Minute && TLTaskInfo::isHaveWorkDay(doc)
+        && TLTaskInfo::hasWorkingTime(doc) && !task->SplitPointList.isEmpty();
+    const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    const double unitDay = unit >= TLTaskInfo::Hour ? double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc))) : 86400.0;
+    for (int i = 1; i < task->SplitPointList.size(); i += 2) {
+        const unsigned int open = task->SplitPointList.at(i - 1);
+        const unsigned int close = task->SplitPointList.at(i);
+        if (open == 0 || close == 0 || open >= close)
+            continue;
+        secs += onClock ? double(clock.position(close) - clock.position(open)) * unitDay / double(clock.perDay())
+                        : double(TLTaskInfo::durationSecs(doc, open, close, unit));
+    }
+    task->DurationSecs = unsigned(qBound<qint64>(0, std::llround(secs), UINT_MAX));
     task->updateResourceWorkSecs(doc);
     return moved;
 }
 
-void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &durations)
+void TLTaskEdits::placeTasksAgain(TLDocument *doc, const TLWorkingTimeReach &reach, const QList<double> &durations)
 {
     TLTaskCollection *collection = doc->m_taskCollection;
     const QList<TLTaskInfo *> &tasks = doc->taskList();
@@ -421,12 +465,12 @@ void TLTaskEdits::placeTasksAgain(TLDocument *doc, const QList<double> &duration
         TLTaskInfo *task = tasks.at(pos);
         if (!task || task->isParent())
             continue;
-        // A task whose start and working time the change leaves as they were (a holiday far
-        // from it) stays as it is. Laid again from its duration, it moved by the seconds
-        // that the duration's measure, read to the clock minute, and the walk part by.
-        if (task->SplitPointList.isEmpty()
-            && TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0
-            && TLTaskInfo::getDurValueByTaskInfo(doc, task) == durations.value(pos))
+        // A task whose dates the change leaves working as they did (a holiday far from it)
+        // stays as it is, its gaps too; so does one in months, quarters or years, whose
+        // duration is its span. One that starts on a day off (a milestone at the end of its
+        // predecessor's week) starts on the first working day, which the change may move.
+        const bool startWorks = TLTaskInfo::isWorkday(doc, QDateTime::fromSecsSinceEpoch(qint64(task->Start))) != 0;
+        if (startWorks && (!reach.reaches(task) || task->DurationUnits <= TLTaskInfo::Month))
             continue;
         if (layOnWorkingTime(doc, task, durations.value(pos)))
             moved.append(task);

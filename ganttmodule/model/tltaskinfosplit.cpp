@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace ScheduleTime;
 
@@ -134,6 +135,34 @@ unsigned int TLTaskInfo::finishAroundGaps(
 {
     // The work is laid from the start up to each gap in turn and goes on after it; once it
     // is all laid, the gaps after it are past the finish.
+    if (unit > Month && unit <= Minute && value > 0.0 && std::isfinite(value) && isHaveWorkDay(doc)
+        && hasWorkingTime(doc)) {
+        // On working time the parts are measured and the rest laid by the clock that places
+        // tasks, to the second: the measure reads a part's ends to the clock minute, and the
+        // rest after a gap that opens inside a minute was laid that many seconds long.
+        const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
+        const double unitDay = unit >= Hour ? double(qMax<qint64>(1, dayWorkSecs(doc))) : 86400.0;
+        const double secs = value / getDurationValue(doc, 1u, int(unit));
+        if (secs / unitDay * double(clock.perDay()) < double(std::numeric_limits<qint64>::max() / 4)) {
+            qint64 left = std::llround(secs / unitDay * double(clock.perDay()));
+            unsigned int from = start;
+            qint64 at = clock.position(start);
+            for (int i = 1; i < SplitPointList.size(); i += 2) {
+                const unsigned int open = SplitPointList.at(i - 1);
+                const unsigned int close = SplitPointList.at(i);
+                if (open == 0 || close == 0 || close <= from)
+                    continue;
+                const qint64 part = open > from ? clock.position(open) - at : 0;
+                if (part >= left)
+                    break;
+                left -= part;
+                from = close;
+                at = clock.position(close);
+            }
+            if (left > 0)
+                return clock.timeOf(at + left, true);
+        }
+    }
     unsigned int at = start;
     double left = value;
     for (int i = 1; i < SplitPointList.size(); i += 2) {

@@ -92,6 +92,15 @@ public:
     }
     // Task-time seconds of work in a whole working day.
     double dayWork() const { return m_dayWork; }
+    // The working days of the week, seven when none works: the days a week of duration or
+    // work counts.
+    int weekDays() const
+    {
+        int days = 0;
+        for (bool day : m_week)
+            days += day ? 1 : 0;
+        return days > 0 ? days : 7;
+    }
     // Clock seconds a task-time second stands for.
     double clockPerTask() const { return m_clockPerTask; }
 
@@ -615,9 +624,14 @@ public:
             if (reached && was->worked > 0.0 && before.clock->clockPerTask() > 0.0)
                 hours = now * clock.clockPerTask() / (was->worked * before.clock->clockPerTask());
             const bool inHours = t->DurationUnits > TLTaskInfo::Day;
+            // Work in weeks counts weeks of the working week: the same working days of work
+            // are other weeks on a week of more or fewer working days.
+            const bool inWeeks = t->DurationUnits == TLTaskInfo::Week;
+            const double work = t->Work * (inWeeks ? clock.weekDays() : 1);
+            const double workBefore = was->work * (inWeeks ? before.clock->weekDays() : 1);
             const bool holds = reached
-                ? (inHours || near(t->Work, was->work)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
-                : same(t->Work, was->work) && same(t->Cost, was->cost);
+                ? (inHours || near(work, workBefore)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
+                : same(work, workBefore) && same(t->Cost, was->cost);
             if (!holds)
                 broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
                               .arg(t->ID)
