@@ -187,6 +187,18 @@ public:
     // clock does not lay it: elapsed units (years to months) or no working time.
     static unsigned int workedFinish(
         TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs);
+    // The same for a split task from its start: the work goes on after each gap it reaches;
+    // `secs` is the duration the bar then spans, its gaps before the finish too.
+    unsigned int workedFinishAroundGaps(TLDocumentBase *doc, double value, unsigned int &secs) const;
+    // The same for an amount already in the unit's seconds.
+    static unsigned int finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit);
+    // The working time of [start, finish) in the unit's seconds, to the second of task time, by
+    // the clock that places tasks: what a finish set by a date or a bar's end holds, so that the
+    // duration kept is the working time laid. Elapsed units count the span, as durationSecs.
+    static unsigned int workedSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    // A finish at `t` where the task's working time ends, to the second: on a day off or in a
+    // break, the end of the working time before it.
+    static unsigned int workedEnd(TLDocumentBase *doc, unsigned int t);
     void updateMoveAfter(TLDocumentBase *doc, double x);
     // The same for a start given in task time (a typed date): placed at that time, to the
     // second, with no chart position between.
