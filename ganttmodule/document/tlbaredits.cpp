@@ -44,7 +44,8 @@ bool keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int pressFinish
     // clock minute, it came out seconds over.
     const qint64 gap = TLTaskInfo::workedSecs(doc, open, close, task->DurationUnits);
     task->Finish = finish;
-    task->DurationSecs = unsigned(qMin<qint64>(qint64(task->DurationSecs) + gap, std::numeric_limits<unsigned int>::max()));
+    task->DurationSecs
+        = unsigned(qMin<qint64>(qint64(task->DurationSecs) + gap, std::numeric_limits<unsigned int>::max()));
     return true;
 }
 
