@@ -551,6 +551,7 @@ unsigned int TLTaskInfo::workedFinishAroundGaps(TLDocumentBase *doc, double valu
     const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
     qint64 left = heldOnClock(doc, clock, typed, DurationUnits);
     qint64 at = clock.position(Start);
+    qint64 gaps = 0; // the working time of the gaps the work goes on after, in positions
     // The work is laid up to each gap in turn and goes on where it closes; once it is all
     // laid, the gaps after it are past the finish.
     for (int i = 1; i < SplitPointList.size(); i += 2) {
@@ -566,12 +567,18 @@ unsigned int TLTaskInfo::workedFinishAroundGaps(TLDocumentBase *doc, double valu
         if (part >= left)
             break;
         left -= part;
+        gaps += to - qMax(from, at);
         at = to;
     }
     const unsigned int finish = clock.timeOf(at + left, true);
     if (finish <= Start)
         return 0;
-    secs = workedSecs(doc, Start, finish, DurationUnits);
+    // The stored duration spans the gaps: the amount typed and the gaps' working time in the
+    // unit's seconds, a part of a second counted whole, so that the duration less its gaps is
+    // never short of what was typed.
+    const double perDay = DurationUnits >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const double gapSecs = double(gaps) * perDay / double(clock.perDay());
+    secs = unsigned(qBound<qint64>(0, qint64(typed) + qint64(std::ceil(gapSecs - 1e-6)), maxTime));
     return finish;
 }
 
