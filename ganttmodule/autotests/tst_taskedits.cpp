@@ -468,8 +468,12 @@ void TestTaskEdits::editsEndWhereWorkingTimeIsDone_data()
     QTest::newRow("duration in hours of a split task")
         << Edit([=](TLDocument &doc) { return TLTaskEdits::setDuration(&doc, split(doc, TLTaskInfo::Hour), 30.0); })
         << true;
-    QTest::newRow("Split Task")
-        << Edit([=](TLDocument &doc) { return TLEditRoutes::split(&doc, a(doc), day(10) + 3600, day(11) + 3600); })
+    // Pressed inside a working day and dragged into another: the gap snaps to half days.
+    QTest::newRow("Split Task") << Edit([=](TLDocument &doc) {
+        return TLEditRoutes::split(&doc, a(doc), day(9) + 18000, day(11) + 25200);
+    }) << false;
+    QTest::newRow("Split Task late in a day")
+        << Edit([=](TLDocument &doc) { return TLEditRoutes::split(&doc, a(doc), day(10) + 12345, day(11) + 30000); })
         << false;
 }
 
@@ -477,7 +481,7 @@ void TestTaskEdits::editsEndWhereWorkingTimeIsDone_data()
 // stretched on the chart and a typed duration end where the task's working time is done, to
 // the second of task time as a clock of the calendar alone measures it; Split Task keeps the
 // stored duration less its gap. Kept as its last working second, the finish ended three
-// task-seconds short of its duration, and a split stored its duration three seconds over.
+// task-seconds short of its duration, and a split stored its duration seconds over.
 void TestTaskEdits::editsEndWhereWorkingTimeIsDone()
 {
     QFETCH(Edit, edit);
@@ -495,7 +499,8 @@ void TestTaskEdits::editsEndWhereWorkingTimeIsDone()
             qPrintable(QStringLiteral("works %1 s, its duration %2 gives %3 s").arg(worked).arg(net).arg(given)));
     } else {
         const TLEditJudges::Task &was = before.tasks.value(1);
-        QVERIFY2(qAbs(net - was.net) <= 1.0, qPrintable(QStringLiteral("duration %1, before %2").arg(net).arg(was.net)));
+        QVERIFY2(
+            qAbs(net - was.net) <= 1.0, qPrintable(QStringLiteral("duration %1, before %2").arg(net).arg(was.net)));
         QVERIFY2(qAbs(worked - was.worked) <= 1.0,
             qPrintable(QStringLiteral("works %1 s, before %2 s").arg(worked).arg(was.worked)));
     }
