@@ -492,7 +492,7 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
     // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
     // it is done before is no longer in the bar.
     if (f <= task->Start)
-        f = task->workedFinishAroundGaps(doc, d, secs);
+        f = task->workedFinishAroundGaps(doc, task->Start, d, task->DurationUnits, secs);
     if (f <= task->Start) {
         secs = 0;
         f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);

@@ -470,8 +470,9 @@ unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
     // completed part is measured over it, and the summaries above weigh the longer task, as
     // every edit that changes a task's working time rolls it up.
     task->clearSplits();
-    // The time the gaps held is charged as the work it now is, at once.
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    // The time the gaps held is charged as the work it now is, at once: the span's working
+    // time to the second, which a measure to the clock minute missed by seconds.
+    task->DurationSecs = TLTaskInfo::workedSecs(doc, task->Start, task->Finish, task->DurationUnits);
     task->updateResourceWorkSecs(doc);
     task->updateCostAndWork(doc);
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);

@@ -187,9 +187,10 @@ public:
     // clock does not lay it: elapsed units (years to months) or no working time.
     static unsigned int workedFinish(
         TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs);
-    // The same for a split task from its start: the work goes on after each gap it reaches;
+    // The same for a split task from `start`: the work goes on after each gap it reaches;
     // `secs` is the duration the bar then spans, its gaps before the finish too.
-    unsigned int workedFinishAroundGaps(TLDocumentBase *doc, double value, unsigned int &secs) const;
+    unsigned int workedFinishAroundGaps(
+        TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs) const;
     // The same for an amount already in the unit's seconds.
     static unsigned int finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit);
     // The working time of [start, finish) in the unit's seconds, to the second of task time, by

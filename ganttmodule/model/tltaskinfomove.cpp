@@ -542,15 +542,16 @@ unsigned int TLTaskInfo::workedFinish(
     return finishOfSecs(doc, start, secs, unit);
 }
 
-unsigned int TLTaskInfo::workedFinishAroundGaps(TLDocumentBase *doc, double value, unsigned int &secs) const
+unsigned int TLTaskInfo::workedFinishAroundGaps(
+    TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs) const
 {
     secs = 0;
     unsigned int typed = 0;
-    if (workedFinish(doc, Start, value, DurationUnits, typed) == 0)
+    if (workedFinish(doc, start, value, unit, typed) == 0)
         return 0;
-    const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
-    qint64 left = heldOnClock(doc, clock, typed, DurationUnits);
-    qint64 at = clock.position(Start);
+    const WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    qint64 left = heldOnClock(doc, clock, typed, unit);
+    qint64 at = clock.position(start);
     qint64 gaps = 0; // the working time of the gaps the work goes on after, in positions
     // The work is laid up to each gap in turn and goes on where it closes; once it is all
     // laid, the gaps after it are past the finish.
@@ -571,12 +572,12 @@ unsigned int TLTaskInfo::workedFinishAroundGaps(TLDocumentBase *doc, double valu
         at = to;
     }
     const unsigned int finish = clock.timeOf(at + left, true);
-    if (finish <= Start)
+    if (finish <= start)
         return 0;
     // The stored duration spans the gaps: the amount typed and the gaps' working time in the
     // unit's seconds, a part of a second counted whole, so that the duration less its gaps is
     // never short of what was typed.
-    const double perDay = DurationUnits >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const double perDay = unit >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
     const double gapSecs = double(gaps) * perDay / double(clock.perDay());
     secs = unsigned(qBound<qint64>(0, qint64(typed) + qint64(std::ceil(gapSecs - 1e-6)), maxTime));
     return finish;
