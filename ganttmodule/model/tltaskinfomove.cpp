@@ -524,6 +524,8 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
     const unsigned int secs = workedSecs(doc, Start, finish, DurationUnits);
     if (const unsigned int laid = finishOfSecs(doc, Start, secs, DurationUnits); laid > Start)
         finish = laid;
+    if (snap && finish == Finish && secs == DurationSecs)
+        return;
     stretchToTime(doc, finish, secs, oldFinish);
 }
 
