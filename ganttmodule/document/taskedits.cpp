@@ -387,12 +387,8 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     // the one that duration gives; read back from a chart position, it was kept as its last
     // working second, a clock second short.
     unsigned int secs = 0;
-    if (f > task->Start) {
-        secs = TLTaskInfo::workedSecs(doc, task->Start, f, task->DurationUnits);
-        if (const unsigned int laid = TLTaskInfo::finishOfSecs(doc, task->Start, secs, task->DurationUnits);
-            laid > task->Start)
-            f = laid;
-    }
+    if (f > task->Start)
+        f = task->heldFinish(doc, f, secs);
     const unsigned int changes = stretchTo(doc, task, f, 0, secs);
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);

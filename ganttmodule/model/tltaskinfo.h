@@ -191,6 +191,11 @@ public:
     // `secs` is the duration the bar then spans, its gaps before the finish too.
     unsigned int workedFinishAroundGaps(
         TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs) const;
+    // The finish a date or a bar's end at `finish` gives the task, to the second, and the
+    // duration it then spans (`secs`): its parts' working time in whole seconds of the unit, laid
+    // again so that it is what they work, and its gaps before the finish, a part of a second
+    // counted whole so that the duration less its gaps is what the parts work.
+    unsigned int heldFinish(TLDocumentBase *doc, unsigned int finish, unsigned int &secs) const;
     // The same for an amount already in the unit's seconds.
     static unsigned int finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit);
     // The working time of [start, finish) in the unit's seconds, to the second of task time, by

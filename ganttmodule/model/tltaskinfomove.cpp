@@ -521,9 +521,8 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
         return;
     // The duration is the working time the bar holds, and the finish the one that duration
     // gives: a duration in hours counts clock seconds, each more than one of task time.
-    const unsigned int secs = workedSecs(doc, Start, finish, DurationUnits);
-    if (const unsigned int laid = finishOfSecs(doc, Start, secs, DurationUnits); laid > Start)
-        finish = laid;
+    unsigned int secs = 0;
+    finish = heldFinish(doc, finish, secs);
     if (snap && finish == Finish && secs == DurationSecs)
         return;
     stretchToTime(doc, finish, secs, oldFinish);
@@ -583,6 +582,35 @@ unsigned int TLTaskInfo::workedFinishAroundGaps(
     const double gapSecs = double(gaps) * perDay / double(clock.perDay());
     secs = unsigned(qBound<qint64>(0, qint64(typed) + qint64(std::ceil(gapSecs - 1e-6)), maxTime));
     return finish;
+}
+
+unsigned int TLTaskInfo::heldFinish(TLDocumentBase *doc, unsigned int finish, unsigned int &secs) const
+{
+    secs = workedSecs(doc, Start, finish, DurationUnits);
+    if (!doc || secs == 0 || DurationUnits <= Month || DurationUnits > Minute || !isHaveWorkDay(doc)
+        || !hasWorkingTime(doc))
+        return finish;
+    const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
+    const qint64 from = clock.position(Start);
+    const qint64 to = clock.position(finish);
+    // The gaps that stay in the bar: those that close before the finish.
+    qint64 gaps = 0;
+    for (int i = 1; i < SplitPointList.size(); i += 2) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open == 0 || close == 0 || close <= open || close >= finish || close <= Start)
+            continue;
+        gaps += clock.position(close) - qMax(clock.position(open), from);
+    }
+    const double perDay = DurationUnits >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const qint64 parts = std::llround(double(to - from - gaps) * perDay / double(clock.perDay()));
+    if (parts <= 0)
+        return finish;
+    const double gapSecs = double(gaps) * perDay / double(clock.perDay());
+    secs = unsigned(qBound<qint64>(0, parts + (gaps > 0 ? qint64(std::ceil(gapSecs - 1e-6)) : 0), maxTime));
+    const unsigned int laid = clock.timeOf(
+        from + gaps + heldOnClock(doc, clock, unsigned(qMin<qint64>(parts, maxTime)), DurationUnits), true);
+    return laid > Start ? laid : finish;
 }
 
 unsigned int TLTaskInfo::finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit)
