@@ -134,6 +134,8 @@ private slots:
     void finishFromClock();
     void finishTypedInBreak_data();
     void finishTypedInBreak();
+    void editsEndWhereWorkingTimeIsDone_data();
+    void editsEndWhereWorkingTimeIsDone();
     void workingTimeReadsAutomaticProgress_data();
     void workingTimeReadsAutomaticProgress();
     void editsPastTheLastTimeAreHeld_data();
@@ -426,6 +428,88 @@ void TestTaskEdits::finishTypedInBreak()
     doc.rescheduleAll();
     QVERIFY2(
         TLEditCheck::state(doc) == edited, qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(doc), edited)));
+}
+
+void TestTaskEdits::editsEndWhereWorkingTimeIsDone_data()
+{
+    QTest::addColumn<Edit>("edit");
+    // Whether the edit sets A's duration; else A keeps its stored duration less its gaps.
+    QTest::addColumn<bool>("setsDuration");
+    const auto a = [](TLDocument &doc) { return doc.getTaskInfoByID(1); };
+    const auto at = [](int d, int hour, int minute) { return clock(d).addSecs(hour * 3600 + minute * 60); };
+    QTest::newRow("finish typed at 09:00")
+        << Edit([=](TLDocument &doc) { return TLTaskEdits::setFinish(&doc, a(doc), at(10, 9, 0)); }) << true;
+    QTest::newRow("finish typed at 15:20")
+        << Edit([=](TLDocument &doc) { return TLTaskEdits::setFinish(&doc, a(doc), at(11, 15, 20)); }) << true;
+    QTest::newRow("finish typed in the break")
+        << Edit([=](TLDocument &doc) { return TLTaskEdits::setFinish(&doc, a(doc), at(9, 12, 30)); }) << true;
+    QTest::newRow("bar stretched") << Edit([=](TLDocument &doc) {
+        return TLEditRoutes::stretchBar(&doc, a(doc), day(15) + 10 * 3600 + 40 * 60);
+    }) << true;
+    QTest::newRow("bar stretched in hours") << Edit([=](TLDocument &doc) {
+        a(doc)->DurationUnits = TLTaskInfo::Hour;
+        a(doc)->DurationSecs = TLTaskInfo::durationSecs(&doc, a(doc)->Start, a(doc)->Finish, TLTaskInfo::Hour);
+        return TLEditRoutes::stretchBar(&doc, a(doc), day(15) + 37000);
+    }) << true;
+    // Split 9 - 10 January: the typed work goes on after the gap.
+    const auto split = [=](TLDocument &doc, unsigned int unit) {
+        TLTaskInfo *t = a(doc);
+        t->DurationUnits = unit;
+        t->SplitPointList = { day(9), day(10) };
+        t->Finish = day(16);
+        t->addSplitOffset(&doc, unit);
+        t->DurationSecs = TLTaskInfo::durationSecs(&doc, t->Start, t->Finish, unit);
+        TLEditRoutes::layBars(&doc);
+        return t;
+    };
+    QTest::newRow("duration of a split task")
+        << Edit([=](TLDocument &doc) { return TLTaskEdits::setDuration(&doc, split(doc, TLTaskInfo::Day), 2.14); })
+        << true;
+    QTest::newRow("duration in hours of a split task")
+        << Edit([=](TLDocument &doc) { return TLTaskEdits::setDuration(&doc, split(doc, TLTaskInfo::Hour), 30.0); })
+        << true;
+    // Pressed inside a working day and dragged into another: the gap snaps to half days.
+    QTest::newRow("Split Task") << Edit([=](TLDocument &doc) {
+        return TLEditRoutes::split(&doc, a(doc), day(9) + 18000, day(11) + 25200);
+    }) << false;
+    QTest::newRow("Split Task late in a day")
+        << Edit([=](TLDocument &doc) { return TLEditRoutes::split(&doc, a(doc), day(10) + 12345, day(11) + 30000); })
+        << false;
+}
+
+// A (5 d from Monday 8 January) -> B on the default day: a finish typed, a bar's finish
+// stretched on the chart and a typed duration end where the task's working time is done, to
+// the second of task time as a clock of the calendar alone measures it; Split Task keeps the
+// stored duration less its gap. Kept as its last working second, the finish ended three
+// task-seconds short of its duration, and a split stored its duration seconds over.
+void TestTaskEdits::editsEndWhereWorkingTimeIsDone()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, setsDuration);
+    Chain c;
+    TLEditRoutes::layBars(&c.doc);
+    const TLEditJudges::Plan before = TLEditJudges::take(c.doc);
+    QVERIFY(edit(c.doc) & TLChange::Dates);
+    const TLWorkClock clock(c.doc);
+    const double worked = TLEditJudges::measured(clock, c.a);
+    const double net = TLEditJudges::netDuration(clock, c.a);
+    if (setsDuration) {
+        const double given = TLEditJudges::fromDuration(clock, unsigned(qMax(0.0, net)), c.a->DurationUnits);
+        QVERIFY2(qAbs(worked - given) <= 1.0,
+            qPrintable(QStringLiteral("works %1 s, its duration %2 gives %3 s").arg(worked).arg(net).arg(given)));
+    } else {
+        const TLEditJudges::Task &was = before.tasks.value(1);
+        QVERIFY2(
+            qAbs(net - was.net) <= 1.0, qPrintable(QStringLiteral("duration %1, before %2").arg(net).arg(was.net)));
+        QVERIFY2(qAbs(worked - was.worked) <= 1.0,
+            qPrintable(QStringLiteral("works %1 s, before %2 s").arg(worked).arg(was.worked)));
+    }
+    QVERIFY(c.b->Start >= c.a->Finish);
+    // The same dates and duration from a full recompute, as after reopening the saved plan.
+    const QString edited = TLEditCheck::state(c.doc);
+    c.doc.rescheduleAll();
+    QVERIFY2(TLEditCheck::state(c.doc) == edited,
+        qPrintable(TLEditCheck::firstDifference(TLEditCheck::state(c.doc), edited)));
 }
 
 void TestTaskEdits::workingTimeReadsAutomaticProgress_data()

@@ -383,7 +383,13 @@ unsigned int TLTaskEdits::applyFinish(TLDocument *doc, TLTaskInfo *task, unsigne
     if (!c || !task || !f || task->isParent())
         return TLChange::None;
     const TLSummaryProgress summaries(doc);
-    const unsigned int changes = stretchTo(doc, task, f);
+    // The duration is the working time up to the finish typed, to the second, and the finish
+    // the one that duration gives; read back from a chart position, it was kept as its last
+    // working second, a clock second short.
+    unsigned int secs = 0;
+    if (f > task->Start)
+        f = task->heldFinish(doc, f, secs);
+    const unsigned int changes = stretchTo(doc, task, f, 0, secs);
     summaries.rollUp(doc);
     TLTaskEdits::countLateDates(doc);
     return changes;
@@ -481,6 +487,8 @@ unsigned int TLTaskEdits::applyDuration(TLDocument *doc, TLTaskInfo *task, doubl
         = task->SplitPointList.isEmpty() ? TLTaskInfo::workedFinish(doc, task->Start, d, task->DurationUnits, secs) : 0;
     // The split gaps stay gaps: the typed work goes on after each gap it reaches, and a gap
     // it is done before is no longer in the bar.
+    if (f <= task->Start)
+        f = task->workedFinishAroundGaps(doc, task->Start, d, task->DurationUnits, secs);
     if (f <= task->Start) {
         secs = 0;
         f = task->finishAroundGaps(doc, task->Start, d, task->DurationUnits);

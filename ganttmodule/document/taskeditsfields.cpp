@@ -196,8 +196,12 @@ unsigned int TLTaskEdits::assignResource(TLDocument *doc, TLTaskInfo *task, cons
     // Undoable with the roll-ups it causes in the summaries above.
     TLUndoStep step(doc, UndoName::TaskResource, UndoKind::AllTasks);
     step.saveAllTasks();
-    // The work of a new assignment is counted from the task's duration as it stands.
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    // The work of a new assignment is counted from the task's duration as it stands: kept as
+    // stored, which an assignment does not change. Measured again from the span to the clock
+    // minute, a split task's came out seconds over. Only a task with working time and no
+    // duration counts what its span holds, to the second.
+    if (task->DurationSecs == 0 && qint64(task->Finish) - task->Start > 1)
+        task->DurationSecs = TLTaskInfo::workedSecs(doc, task->Start, task->Finish, task->DurationUnits);
     task->addOrDelResourceByName(doc, name, assigned);
     task->updateParentResources(doc, true);
     // Its cost, work and remaining cost follow the assignments; the summaries' are summed
@@ -510,8 +514,9 @@ unsigned int TLTaskEdits::removeSplits(TLDocument *doc, TLTaskInfo *task)
     // completed part is measured over it, and the summaries above weigh the longer task, as
     // every edit that changes a task's working time rolls it up.
     task->clearSplits();
-    // The time the gaps held is charged as the work it now is, at once.
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    // The time the gaps held is charged as the work it now is, at once: the span's working
+    // time to the second, which a measure to the clock minute missed by seconds.
+    task->DurationSecs = TLTaskInfo::workedSecs(doc, task->Start, task->Finish, task->DurationUnits);
     task->updateResourceWorkSecs(doc);
     task->updateCostAndWork(doc);
     TLTaskInfo::updateOneTaskFirstWidth(doc, task);

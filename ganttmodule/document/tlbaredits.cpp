@@ -39,8 +39,13 @@ bool keepWorkingTime(TLDocument *doc, TLTaskInfo *task, unsigned int pressFinish
         : TLTaskInfo::workCarriedTo(doc, open, pressFinish, close);
     if (finish <= task->getmaxpoint())
         return false;
+    // The stored duration spans the gap: it grows by the gap's working time, to the second, and
+    // the duration less its gaps is the one the task had. Measured again from the span to the
+    // clock minute, it came out seconds over.
+    const qint64 gap = TLTaskInfo::workedSecs(doc, open, close, task->DurationUnits);
     task->Finish = finish;
-    task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, task->DurationUnits);
+    task->DurationSecs
+        = unsigned(qMin<qint64>(qint64(task->DurationSecs) + gap, std::numeric_limits<unsigned int>::max()));
     return true;
 }
 

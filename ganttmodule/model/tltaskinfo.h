@@ -187,6 +187,24 @@ public:
     // clock does not lay it: elapsed units (years to months) or no working time.
     static unsigned int workedFinish(
         TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs);
+    // The same for a split task from `start`: the work goes on after each gap it reaches;
+    // `secs` is the duration the bar then spans, its gaps before the finish too.
+    unsigned int workedFinishAroundGaps(
+        TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs) const;
+    // The finish a date or a bar's end at `finish` gives the task, to the second, and the
+    // duration it then spans (`secs`): its parts' working time in whole seconds of the unit, laid
+    // again so that it is what they work, and its gaps before the finish, a part of a second
+    // counted whole so that the duration less its gaps is what the parts work.
+    unsigned int heldFinish(TLDocumentBase *doc, unsigned int finish, unsigned int &secs) const;
+    // The same for an amount already in the unit's seconds.
+    static unsigned int finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit);
+    // The working time of [start, finish) in the unit's seconds, to the second of task time, by
+    // the clock that places tasks: what a finish set by a date or a bar's end holds, so that the
+    // duration kept is the working time laid. Elapsed units count the span, as durationSecs.
+    static unsigned int workedSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    // A finish at `t` where the task's working time ends, to the second: on a day off or in a
+    // break, the end of the working time before it.
+    static unsigned int workedEnd(TLDocumentBase *doc, unsigned int t);
     void updateMoveAfter(TLDocumentBase *doc, double x);
     // The same for a start given in task time (a typed date): placed at that time, to the
     // second, with no chart position between.

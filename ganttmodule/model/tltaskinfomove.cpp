@@ -510,13 +510,22 @@ void TLTaskInfo::stretch(TLDocumentBase *doc, double x, bool snap, unsigned int 
     } else {
         finish = secsHourTransDay(doc, secsDayTransHour(doc, Start) + 60);
     }
-    finish = TLTaskCollection::reduceFinishOnDayOff(doc, finish, true);
+    // The bar ends where its working time does, to the second: on a day off or in a break, at
+    // the end of the working time before it. Kept as its last working second, it worked a
+    // clock second less than the duration measured from it.
+    finish = workedEnd(doc, finish);
     finish = finish > Start ? finish : bounded(qint64(Start) + 1);
     // A drag that snaps back to the finish the task has changes nothing: the work of its
     // assignments, which may not be their units over the span, stays as it is.
     if (snap && finish == Finish)
         return;
-    stretchToTime(doc, finish, durationSecs(doc, Start, finish, DurationUnits), oldFinish);
+    // The duration is the working time the bar holds, and the finish the one that duration
+    // gives: a duration in hours counts clock seconds, each more than one of task time.
+    unsigned int secs = 0;
+    finish = heldFinish(doc, finish, secs);
+    if (snap && finish == Finish && secs == DurationSecs)
+        return;
+    stretchToTime(doc, finish, secs, oldFinish);
 }
 
 unsigned int TLTaskInfo::workedFinish(
@@ -531,9 +540,112 @@ unsigned int TLTaskInfo::workedFinish(
     if (value * perUnit >= double(maxTime))
         return 0;
     secs = unsigned(std::llround(value * perUnit));
+    return finishOfSecs(doc, start, secs, unit);
+}
+
+unsigned int TLTaskInfo::workedFinishAroundGaps(
+    TLDocumentBase *doc, unsigned int start, double value, unsigned int unit, unsigned int &secs) const
+{
+    secs = 0;
+    unsigned int typed = 0;
+    if (workedFinish(doc, start, value, unit, typed) == 0)
+        return 0;
+    const WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    qint64 left = heldOnClock(doc, clock, typed, unit);
+    qint64 at = clock.position(start);
+    qint64 gaps = 0; // the working time of the gaps the work goes on after, in positions
+    // The work is laid up to each gap in turn and goes on where it closes; once it is all
+    // laid, the gaps after it are past the finish.
+    for (int i = 1; i < SplitPointList.size(); i += 2) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open == 0 || close == 0 || close <= open)
+            continue;
+        const qint64 from = clock.position(open);
+        const qint64 to = clock.position(close);
+        if (to <= at)
+            continue;
+        const qint64 part = qMax<qint64>(0, from - at);
+        if (part >= left)
+            break;
+        left -= part;
+        gaps += to - qMax(from, at);
+        at = to;
+    }
+    const unsigned int finish = clock.timeOf(at + left, true);
+    if (finish <= start)
+        return 0;
+    // The stored duration spans the gaps: the amount typed and the gaps' working time in the
+    // unit's seconds, a part of a second counted whole, so that the duration less its gaps is
+    // never short of what was typed.
+    const double perDay = unit >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const double gapSecs = double(gaps) * perDay / double(clock.perDay());
+    secs = unsigned(qBound<qint64>(0, qint64(typed) + qint64(std::ceil(gapSecs - 1e-6)), maxTime));
+    return finish;
+}
+
+unsigned int TLTaskInfo::heldFinish(TLDocumentBase *doc, unsigned int finish, unsigned int &secs) const
+{
+    secs = workedSecs(doc, Start, finish, DurationUnits);
+    if (!doc || secs == 0 || DurationUnits <= Month || DurationUnits > Minute || !isHaveWorkDay(doc)
+        || !hasWorkingTime(doc))
+        return finish;
+    const WorkingClock clock(doc, TLLocalDays::dateOf(Start));
+    const qint64 from = clock.position(Start);
+    const qint64 to = clock.position(finish);
+    // The gaps that stay in the bar: those that close before the finish.
+    qint64 gaps = 0;
+    for (int i = 1; i < SplitPointList.size(); i += 2) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open == 0 || close == 0 || close <= open || close >= finish || close <= Start)
+            continue;
+        gaps += clock.position(close) - qMax(clock.position(open), from);
+    }
+    const double perDay = DurationUnits >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const qint64 parts = std::llround(double(to - from - gaps) * perDay / double(clock.perDay()));
+    if (parts <= 0)
+        return finish;
+    const double gapSecs = double(gaps) * perDay / double(clock.perDay());
+    secs = unsigned(qBound<qint64>(0, parts + (gaps > 0 ? qint64(std::ceil(gapSecs - 1e-6)) : 0), maxTime));
+    const unsigned int laid = clock.timeOf(
+        from + gaps + heldOnClock(doc, clock, unsigned(qMin<qint64>(parts, maxTime)), DurationUnits), true);
+    return laid > Start ? laid : finish;
+}
+
+unsigned int TLTaskInfo::finishOfSecs(TLDocumentBase *doc, unsigned int start, unsigned int secs, unsigned int unit)
+{
+    if (!doc || unit <= Month || unit > Minute || secs == 0 || !isHaveWorkDay(doc) || !hasWorkingTime(doc))
+        return 0;
     const WorkingClock clock(doc, TLLocalDays::dateOf(start));
     const qint64 held = heldOnClock(doc, clock, secs, unit);
     return held > 0 ? clock.timeOf(clock.position(start) + held, true) : 0;
+}
+
+unsigned int TLTaskInfo::workedSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit)
+{
+    if (!doc || finish <= start)
+        return 0;
+    if (unit <= Month || unit > Minute || !isHaveWorkDay(doc) || !hasWorkingTime(doc))
+        return durationSecs(doc, start, finish, unit);
+    const WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    const qint64 work = clock.position(finish) - clock.position(start);
+    // A task a second long holds no working time: it is the mark of one without any.
+    if (work <= 1)
+        return 0;
+    // A working day is a day's seconds in days and weeks, its working seconds of the clock in
+    // hours and minutes.
+    const double perDay = unit >= Hour ? double(dayWorkSecs(doc)) : double(taskDay);
+    const double secs = double(work) * perDay / double(clock.perDay());
+    return unsigned(qBound<qint64>(0, std::llround(secs), maxTime));
+}
+
+unsigned int TLTaskInfo::workedEnd(TLDocumentBase *doc, unsigned int t)
+{
+    if (!doc || !isHaveWorkDay(doc) || !hasWorkingTime(doc))
+        return t;
+    const WorkingClock clock(doc, TLLocalDays::dateOf(t));
+    return clock.timeOf(clock.position(t), true);
 }
 
 void TLTaskInfo::stretchToTime(TLDocumentBase *doc, unsigned int finish, unsigned int secs, unsigned int was)

@@ -133,6 +133,11 @@ void TLTaskInfo::clearSplits()
 unsigned int TLTaskInfo::finishAroundGaps(
     TLDocumentBase *doc, unsigned int start, double value, unsigned int unit) const
 {
+    // Where the work is done to the second, by the clock that places tasks; a walk of the
+    // unit kept a finish as its last working second, a clock second short.
+    unsigned int secs = 0;
+    if (const unsigned int worked = workedFinishAroundGaps(doc, start, value, unit, secs); worked > start)
+        return worked;
     // The work is laid from the start up to each gap in turn and goes on after it; once it
     // is all laid, the gaps after it are past the finish.
     if (unit > Month && unit <= Minute && value > 0.0 && std::isfinite(value) && isHaveWorkDay(doc)
