@@ -380,7 +380,9 @@ unsigned int TLTaskEdits::setWorkingTime(
             // A bar without gaps is laid from its stored duration, which holds the same
             // working days or hours on any working time; a split bar from its parts, less
             // its gaps, as they worked, and a milestone from the span it shows.
-            if (task->SplitPointList.isEmpty() && !task->Milestone)
+            // A task read without a duration (a Project XML task given by its dates alone)
+            // keeps the working time its dates held.
+            if (task->SplitPointList.isEmpty() && !task->Milestone && task->DurationSecs > 0)
                 durations[pos] = TLTaskInfo::getDurationValue(doc, task->DurationSecs, int(task->DurationUnits));
             else if (task->DurationUnits == TLTaskInfo::Week && weekAfter != weekBefore)
                 durations[pos] *= weekAfter / weekBefore;
