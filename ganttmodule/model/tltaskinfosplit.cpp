@@ -31,6 +31,20 @@ unsigned int shifted(unsigned int t, qint64 dt) { return bounded(qint64(t) + dt)
 // Index of the last point of the last complete pair; an unpaired last point is left out.
 int lastPairEnd(int count) { return (count % 2 == 0) ? count - 1 : count - 2; }
 
+// Takes out the gap whose closing point is at `i`, the k-th: its points, its places on the
+// chart and its working length.
+void removeGap(TLTaskInfo &task, int i, int k)
+{
+    if (i < task.SplitAbscissaList.size()) {
+        task.SplitAbscissaList.removeAt(i);
+        task.SplitAbscissaList.removeAt(i - 1);
+    }
+    if (k < task.SplitOffsetDuration.size())
+        task.SplitOffsetDuration.removeAt(k);
+    task.SplitPointList.removeAt(i);
+    task.SplitPointList.removeAt(i - 1);
+}
+
 } // namespace
 
 unsigned int TLTaskInfo::getSplitPointListAt(int i) const
@@ -208,14 +222,7 @@ void TLTaskInfo::dropGapsFrom(unsigned int finish)
     for (int i = lastPairEnd(SplitPointList.size()), k = i / 2; i >= 1; i -= 2, --k) {
         if (SplitPointList.at(i) != 0 && SplitPointList.at(i) < finish)
             break;
-        if (i < SplitAbscissaList.size()) {
-            SplitAbscissaList.removeAt(i);
-            SplitAbscissaList.removeAt(i - 1);
-        }
-        if (k < SplitOffsetDuration.size())
-            SplitOffsetDuration.removeAt(k);
-        SplitPointList.removeAt(i);
-        SplitPointList.removeAt(i - 1);
+        removeGap(*this, i, k);
     }
 }
 
@@ -241,14 +248,7 @@ void TLTaskInfo::gapsOnWorkingTime(TLDocumentBase *doc)
         const unsigned int close = SplitPointList.at(i);
         if (open == 0 || close == 0 || durationSecs(doc, open, close, DurationUnits) > 1)
             continue;
-        if (i < SplitAbscissaList.size()) {
-            SplitAbscissaList.removeAt(i);
-            SplitAbscissaList.removeAt(i - 1);
-        }
-        if (k < SplitOffsetDuration.size())
-            SplitOffsetDuration.removeAt(k);
-        SplitPointList.removeAt(i);
-        SplitPointList.removeAt(i - 1);
+        removeGap(*this, i, k);
     }
     // Each gap's working length, on the working time it now lies on.
     if (!SplitOffsetDuration.isEmpty())
