@@ -989,12 +989,7 @@ void TestPushKeeps::farHolidayMovesNothing()
     TLTaskEdits::setWorkingTime(
         &doc,
         [&doc] {
-            auto *holiday = new TLCalendar;
-            holiday->CdExceptionName = QStringLiteral("Holiday");
-            holiday->CdStartDate = holiday->CdFinishDate = QDate(2024, 6, 12);
-            holiday->CdIsException = true;
-            holiday->CdIsWork = false;
-            doc.m_calendars.append(holiday);
+            doc.m_calendars.append(new TLCalendar(TLEditRoutes::exceptionOn(QDate(2024, 6, 12), false, {})));
             doc.calendarsChanged();
             return unsigned(TLTaskEdits::WorkingTimeChanged);
         },
@@ -1105,12 +1100,7 @@ void TestPushKeeps::holidayUnderATaskLaysItToTheSecond()
     TLTaskEdits::setWorkingTime(
         &doc,
         [&doc, &mon] {
-            auto *holiday = new TLCalendar;
-            holiday->CdExceptionName = QStringLiteral("Holiday");
-            holiday->CdStartDate = holiday->CdFinishDate = mon.addDays(1);
-            holiday->CdIsException = true;
-            holiday->CdIsWork = false;
-            doc.m_calendars.append(holiday);
+            doc.m_calendars.append(new TLCalendar(TLEditRoutes::exceptionOn(mon.addDays(1), false, {})));
             doc.calendarsChanged();
             return unsigned(TLTaskEdits::WorkingTimeChanged);
         },
