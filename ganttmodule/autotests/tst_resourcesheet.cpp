@@ -1,4 +1,5 @@
 #include "costfixture.h"
+#include "document/taskedits.h"
 #include "model/resourceinfo.h"
 
 #include <QDomDocument>
@@ -23,6 +24,7 @@ private slots:
     void deleteByName();
     void typeChangeReachesAssignments();
     void rateChangeReachesAssignments();
+    void materialTakesNoWork();
     void totalsOfWorkAndCost();
     void workSpan();
     void totalsKeptUntilAChange_data();
@@ -276,6 +278,35 @@ void TestResourceSheet::typeChangeReachesAssignments()
     a->SplitPointList = { day(0), day(5) };
     row->changeAllTaskSameNameResource(&doc, ResourceInfo::ChangeType);
     QCOMPARE(ra->WorkSecs, 0u);
+}
+
+void TestResourceSheet::materialTakesNoWork()
+{
+    // Work typed for a material or cost resource, assigned or not yet: its units and cost stay,
+    // and no working seconds appear that the next count of the task's work would take away.
+    TLDocument doc;
+    addRow(*doc.m_resourceInfo, QStringLiteral("Sand"), 1)->Type = 1;
+    addRow(*doc.m_resourceInfo, QStringLiteral("Fee"), 2)->Type = 2;
+    TLTaskInfo *task = addTask(doc, 0, 5);
+    Resource *sand = assign(task, QStringLiteral("Sand"), 1, 10.0, 0.0, 2.0);
+    task->updateCostAndWork(&doc);
+    const double cost = task->Cost;
+    QCOMPARE(TLTaskEdits::setAssignmentValue(&doc, task, QStringLiteral("Sand"), TLTaskEdits::AssignmentValue::Work,
+                 16.0, 5.0),
+        unsigned(TLChange::None));
+    QCOMPARE(sand->WorkSecs, 0u);
+    QCOMPARE(sand->Percent, 2.0);
+    QCOMPARE(task->Cost, cost);
+    QCOMPARE(TLTaskEdits::setAssignmentValue(
+                 &doc, task, QStringLiteral("Fee"), TLTaskEdits::AssignmentValue::Work, 8.0, 5.0),
+        unsigned(TLChange::None));
+    QVERIFY(!task->getResourceByName(QStringLiteral("Fee")));
+    // Its units still take a quantity.
+    QVERIFY(TLTaskEdits::setAssignmentValue(
+                &doc, task, QStringLiteral("Sand"), TLTaskEdits::AssignmentValue::Units, 3.0, 5.0)
+        != TLChange::None);
+    QCOMPARE(sand->Percent, 3.0);
+    QCOMPARE(sand->WorkSecs, 0u);
 }
 
 void TestResourceSheet::rateChangeReachesAssignments()

@@ -86,17 +86,29 @@ void TestTaskCost::assignmentCost()
 
 void TestTaskCost::costWithoutWorkingHours()
 {
-    // Elapsed units count the working days of the work laid from the task's start:
-    // four elapsed days from a Friday hold two working days.
+    // Elapsed units count the working days under the task's span in the share its assignment
+    // works: four elapsed days from a Friday hold two working days.
     TLDocument doc;
     TLTaskInfo task;
     task.Start = day(4);
+    task.Finish = day(8);
+    task.DurationSecs = 4 * 86400;
     task.DurationUnits = TLTaskInfo::Month;
     Resource a;
     a.Cost = 10;
     a.CostUnit = 2;
     a.WorkSecs = 4 * 86400;
     QCOMPARE(task.resourceCost(&doc, &a), 20.0);
+    // Half the units over eight elapsed days: half the six working days the span holds, from a
+    // Friday as from a Monday (laid from the start, the work counted two days, then four).
+    a.Percent = 0.5;
+    for (int from : { 4, 7 }) {
+        task.Start = day(from);
+        task.Finish = day(from + 8);
+        task.DurationSecs = 8 * 86400;
+        QCOMPARE(task.resourceCost(&doc, &a), 30.0);
+    }
+    a.Percent = 1.0;
 
     // A document without working periods has no hours to count by: rates per day of
     // an hourly task add nothing instead of an infinite cost.

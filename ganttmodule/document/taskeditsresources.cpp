@@ -94,6 +94,12 @@ unsigned int TLTaskEdits::setAssignmentValue(
     step.saveTaskResources(task);
     const AssignmentState before(doc, task);
     const double v = qBound(0.0, typed, highestTyped);
+    // A material or cost resource does no work: its quantity is its units. Work typed for it
+    // would give it working seconds that the next count of the task's work takes away again.
+    const ResourceInfo *row = doc->m_resourceInfo ? doc->m_resourceInfo->getResourceInfoByName(name) : nullptr;
+    const Resource *held = task->getResourceByName(name);
+    if (kind == AssignmentValue::Work && ((held && held->Type != 0) || (!held && row && row->Type != 0)))
+        return TLChange::None;
     if (!task->getResourceByName(name))
         task->addOrDelResourceByName(doc, name, true);
     Resource *assignment = task->getResourceByName(name);

@@ -207,11 +207,16 @@ double TLTaskInfo::resourceCost(TLDocumentBase *doc, const Resource *a) const
 
     double q = 0.0;
     if (a->CostUnit >= 0 && a->CostUnit <= 3 && u <= Minute) {
-        // Elapsed units count the working days of the work laid from the task's start.
+        // Elapsed units count the working days under the task's own span, its gaps left out,
+        // in the share of the span the assignment works. Laid from the task's start, its work
+        // counted days off outside the span (half the units, half a span; 3 units, three
+        // spans), so that a task moved by whole working days (Shift All) cost other amounts.
+        // At 1 unit without gaps it is the same stretch.
         double base = 0.0;
         if (u <= Month) {
-            const qint64 end = qMin<qint64>(qint64(Start) + a->WorkSecs, std::numeric_limits<unsigned int>::max());
-            base = durationSecs(doc, Start, unsigned(end), Day) / 86400.0;
+            const unsigned int span = fullUnitsWorkSecs(doc);
+            if (span > 0)
+                base = workingTaskTime(doc, this) / 86400.0 * (W / double(span));
         } else if (u <= Day) {
             base = W / 86400.0;
         }

@@ -12,6 +12,7 @@
 #include "document/actionmanager.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
+#include "model/resource.h"
 #include "model/resourceinfo.h"
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
@@ -458,6 +459,17 @@ public:
                 gaps << when(t->SplitPointList.at(i - 1)) + QStringLiteral(" - ") + when(t->SplitPointList.at(i));
             if (!gaps.isEmpty())
                 successors << QStringLiteral("gaps ") + gaps.join(QStringLiteral(", "));
+            // Its unit, work and cost, and each assignment's units and work seconds.
+            QStringList assigned;
+            for (const Resource *r : t->ResourceList) {
+                if (r)
+                    assigned << QStringLiteral("%1 %2x %3 s").arg(r->Name).arg(r->Percent).arg(r->WorkSecs);
+            }
+            successors << QStringLiteral("unit %1 work %2 cost %3%4")
+                              .arg(t->DurationUnits)
+                              .arg(t->Work)
+                              .arg(t->Cost)
+                              .arg(assigned.isEmpty() ? QString() : QStringLiteral(" [") + assigned.join(QStringLiteral(", ")) + QLatin1Char(']'));
             text += QStringLiteral("%1%2 (id %3) %4 - %5 (%6 - %7) %8 s, %9 done%10%11, late %12 - %13 -> %14\n")
                         .arg(QString(qMax(t->Level - 1, 0) * 2, QLatin1Char(' ')), t->Name)
                         .arg(t->ID)

@@ -611,12 +611,15 @@ public:
             }
             if (set & NamesWork)
                 continue;
-            // An elapsed unit counts the working days under its span: its work and cost are
-            // kept where they are the same.
-            if (elapsed
-                && (reached
-                    || qAbs(clock.work(t->Start, t->Finish) - before.clock->work(was->start, was->finish)) > tolerance))
-                continue;
+            // An elapsed unit counts the working days under its span, its gaps left out: its work
+            // and cost are kept where they are the same.
+            if (elapsed) {
+                double workedBefore = before.clock->work(was->start, was->finish);
+                for (const auto &g : was->gaps)
+                    workedBefore -= before.clock->work(g.first, g.second);
+                if (reached || qAbs(measuredWork(clock, t) - workedBefore) > tolerance)
+                    continue;
+            }
             // Reached by new hours of the day, a duration in days holds other hours: its work
             // in days is kept, its cost follows the hours (in hours and minutes the hours are
             // kept, and with them the cost; the work is counted in days of the new day).
