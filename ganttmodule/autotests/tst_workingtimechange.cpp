@@ -3,6 +3,7 @@
 // finish giving way. Held by the edit check's judges, which measure working time apart from the
 // scheduler, and by the task's own stored duration.
 #include "document/actionmanager.h"
+#include "model/resource.h"
 #include "model/tlcalendar.h"
 #include "schedulefixture.h"
 #include "testsupport/tleditcheck.h"
@@ -106,6 +107,25 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
         TLTaskInfo *a = taskOf(doc, day(8), day(12) + 38400, TLTaskInfo::Day);
         a->SplitPointList = { day(10) + 38400, day(11) };
         a->addSplitOffset(&doc, a->DurationUnits);
+        return a;
+    }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.hours = { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 16 * 3600 } };
+    }) << 0u;
+    // The same split task worked by one resource at an hourly rate, its gap ending inside a
+    // clock minute: new hours keep its day of work and charge the hours that day now holds.
+    // Its parts measured to the minute gave it a second more or less work than its stored
+    // duration less its gap holds, on a change that did not touch its length.
+    QTest::newRow("new hours under a split task with a resource") << Plan([](TLDocument &doc) {
+        TLTaskInfo *a = taskOf(doc, day(8), day(12) + 38400, TLTaskInfo::Day);
+        a->SplitPointList = { day(10) + 38400, day(11) + 16797 };
+        a->addSplitOffset(&doc, a->DurationUnits);
+        auto *worker = new Resource;
+        worker->Name = QStringLiteral("Welder");
+        worker->Cost = 30;
+        worker->CostUnit = 1;
+        a->ResourceList.append(worker);
+        a->updateResourceWorkSecs(&doc);
+        a->updateCostAndWork(&doc);
         return a;
     }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
         w.hours = { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 16 * 3600 } };

@@ -8,10 +8,8 @@
 #include "document/tlsummaryprogress_p.h"
 #include "document/tlworkingtimereach_p.h"
 #include "model/durationtext.h"
-#include "model/tllocaldays.h"
 #include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
-#include "model/workingclock_p.h"
 #include "tlversion.h"
 
 #include <QColor>
@@ -361,8 +359,13 @@ unsigned int TLTaskEdits::setWorkingTime(
     step.saveAllTasks();
     // Each task keeps the duration it had on the old working time.
     QList<double> durations;
-    for (const TLTaskInfo *task : doc->taskList())
-        durations.append(task ? TLTaskInfo::getDurValueByTaskInfo(doc, task) : 0.0);
+    for (const TLTaskInfo *task : doc->taskList()) {
+        // A split bar keeps what its stored duration holds less its gaps.
+        const bool split = task && !task->SplitPointList.isEmpty() && task->DurationUnits > TLTaskInfo::Month;
+        durations.append(!task ? 0.0
+                : split        ? TLTaskInfo::getDurationValue(doc, task->fullUnitsWorkSecs(doc), int(task->DurationUnits))
+                               : TLTaskInfo::getDurValueByTaskInfo(doc, task));
+    }
     TLWorkingTimeReach reach(doc);
     // A week counts the working days of the week, and a duration is held in working days: a
     // value in weeks taken on the old week is another number of weeks on a week of more or
@@ -440,19 +443,13 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
     const unsigned int unit = task->DurationUnits;
     const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(unit));
     double secs = perUnit > 0.0 && finish > start + 1 ? value / perUnit : 0.0;
-    // Each gap in the duration's seconds, measured by the clock that laid the parts around
-    // it: the measure reads its ends to the clock minute.
-    const bool onClock = unit > TLTaskInfo::Month && unit <= TLTaskInfo::Minute && TLTaskInfo::isHaveWorkDay(doc)
-        && TLTaskInfo::hasWorkingTime(doc) && !task->SplitPointList.isEmpty();
-    const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
-    const double unitDay = unit >= TLTaskInfo::Hour ? double(qMax<qint64>(1, TLTaskInfo::dayWorkSecs(doc))) : 86400.0;
+    // Each gap in the duration's seconds, measured by the clock that laid the parts around it.
     for (int i = 1; i < task->SplitPointList.size(); i += 2) {
         const unsigned int open = task->SplitPointList.at(i - 1);
         const unsigned int close = task->SplitPointList.at(i);
         if (open == 0 || close == 0 || open >= close)
             continue;
-        secs += onClock ? double(clock.position(close) - clock.position(open)) * unitDay / double(clock.perDay())
-                        : double(TLTaskInfo::durationSecs(doc, open, close, unit));
+        secs += double(TLTaskInfo::partSecs(doc, open, close, unit));
     }
     task->DurationSecs = unsigned(qBound<qint64>(0, std::llround(secs), UINT_MAX));
     task->updateResourceWorkSecs(doc);

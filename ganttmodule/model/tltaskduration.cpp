@@ -4,7 +4,9 @@
 #include "model/plainclock_p.h"
 #include "model/tldocumentbase.h"
 #include "model/tltaskcollection.h"
+#include "model/tllocaldays.h"
 #include "model/tlworkdayindex.h"
+#include "model/workingclock_p.h"
 #include "model/workmemo_p.h"
 
 #include <QScopeGuard>
@@ -214,6 +216,17 @@ unsigned int TLTaskInfo::durationSecs(TLDocumentBase *doc, unsigned int start, u
     return unsigned(qBound<qint64>(0, roundHalfAway(secs), maxTime));
 }
 
+unsigned int TLTaskInfo::partSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit)
+{
+    if (!doc || start >= finish || unit <= Month || unit > Minute || !isHaveWorkDay(doc) || !hasWorkingTime(doc))
+        return durationSecs(doc, start, finish, unit);
+    const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
+    // A day of the duration: 86,400 seconds for weeks and days, the day's working seconds below.
+    const double unitDay = unit >= Hour ? double(qMax<qint64>(1, dayWorkSecs(doc))) : 86400.0;
+    const double secs = double(clock.position(finish) - clock.position(start)) * unitDay / double(clock.perDay());
+    return unsigned(qBound<qint64>(0, std::llround(secs), maxTime));
+}
+
 double TLTaskInfo::getDurationValue(TLDocumentBase *doc, unsigned int secs, int unit)
 {
     if (!doc)
@@ -257,11 +270,15 @@ namespace {
 // A part of a second holds no working time.
 unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned int unit)
 {
-    const auto part = [doc, unit](unsigned int from, unsigned int to) -> qint64 {
-        const unsigned int secs = TLTaskInfo::durationSecs(doc, from, to, unit);
+    const QList<unsigned int> &points = task->SplitPointList;
+    // The parts of a split bar are laid to the second around its gaps, and measured so: to
+    // the clock minute they would count seconds of work its stored duration does not hold.
+    const bool split = !points.isEmpty();
+    const auto part = [doc, unit, split](unsigned int from, unsigned int to) -> qint64 {
+        const unsigned int secs
+            = split ? TLTaskInfo::partSecs(doc, from, to, unit) : TLTaskInfo::durationSecs(doc, from, to, unit);
         return secs == 1 ? 0 : secs;
     };
-    const QList<unsigned int> &points = task->SplitPointList;
     qint64 secs = 0;
     unsigned int from = task->Start;
     for (int i = 1; i < points.size(); i += 2) {
@@ -294,7 +311,19 @@ unsigned int TLTaskInfo::fullUnitsWorkSecs(TLDocumentBase *doc) const
     // A split task's duration spans its gaps.
     if (!doc || SplitPointList.size() < 2)
         return DurationSecs;
-    return secsLessGaps(doc, this, DurationUnits);
+    if (DurationUnits <= Month || DurationUnits > Minute)
+        return secsLessGaps(doc, this, DurationUnits);
+    // In working time, what its stored duration holds less its gaps, each measured as the
+    // parts were laid around it: the parts measured again would differ from it by the
+    // seconds of their rounding, and change the work of a task nothing changed.
+    qint64 secs = DurationSecs;
+    for (int i = 1; i < SplitPointList.size(); i += 2) {
+        const unsigned int open = SplitPointList.at(i - 1);
+        const unsigned int close = SplitPointList.at(i);
+        if (open != 0 && close != 0 && open < close)
+            secs -= partSecs(doc, open, close, DurationUnits);
+    }
+    return unsigned(qBound<qint64>(0, secs, maxTime));
 }
 
 unsigned int TLTaskInfo::backwardsDateTime(TLDocumentBase *doc, unsigned int taskTime, double v, unsigned int unit)

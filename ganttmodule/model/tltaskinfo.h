@@ -142,6 +142,9 @@ public:
     // Durations: seconds whose meaning follows the unit (elapsed task time for year to
     // month, working days x 86,400 for week and day, working hours x 3,600 below).
     static unsigned int durationSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
+    // The same to the second, by the clock that lays a split task's parts around its gaps,
+    // for a unit of working time (week to minute); durationSecs for the others.
+    static unsigned int partSecs(TLDocumentBase *doc, unsigned int start, unsigned int finish, unsigned int unit);
     static double getDurationValue(TLDocumentBase *doc, unsigned int secs, int unit);
     static double getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *task);
     // The working time the task holds less its split gaps, in task time (86,400 s a
