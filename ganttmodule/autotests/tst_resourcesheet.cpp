@@ -291,8 +291,8 @@ void TestResourceSheet::materialTakesNoWork()
     Resource *sand = assign(task, QStringLiteral("Sand"), 1, 10.0, 0.0, 2.0);
     task->updateCostAndWork(&doc);
     const double cost = task->Cost;
-    QCOMPARE(TLTaskEdits::setAssignmentValue(&doc, task, QStringLiteral("Sand"), TLTaskEdits::AssignmentValue::Work,
-                 16.0, 5.0),
+    QCOMPARE(TLTaskEdits::setAssignmentValue(
+                 &doc, task, QStringLiteral("Sand"), TLTaskEdits::AssignmentValue::Work, 16.0, 5.0),
         unsigned(TLChange::None));
     QCOMPARE(sand->WorkSecs, 0u);
     QCOMPARE(sand->Percent, 2.0);

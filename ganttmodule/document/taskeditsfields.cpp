@@ -363,8 +363,8 @@ unsigned int TLTaskEdits::setWorkingTime(
         // A split bar keeps what its stored duration holds less its gaps.
         const bool split = task && !task->SplitPointList.isEmpty() && task->DurationUnits > TLTaskInfo::Month;
         durations.append(!task ? 0.0
-                : split        ? TLTaskInfo::getDurationValue(doc, task->fullUnitsWorkSecs(doc), int(task->DurationUnits))
-                               : TLTaskInfo::getDurValueByTaskInfo(doc, task));
+                : split ? TLTaskInfo::getDurationValue(doc, task->fullUnitsWorkSecs(doc), int(task->DurationUnits))
+                        : TLTaskInfo::getDurValueByTaskInfo(doc, task));
     }
     TLWorkingTimeReach reach(doc);
     // A week counts the working days of the week, and a duration is held in working days: a

@@ -3,8 +3,8 @@
 
 #include "model/plainclock_p.h"
 #include "model/tldocumentbase.h"
-#include "model/tltaskcollection.h"
 #include "model/tllocaldays.h"
+#include "model/tltaskcollection.h"
 #include "model/tlworkdayindex.h"
 #include "model/workingclock_p.h"
 #include "model/workmemo_p.h"

@@ -469,7 +469,9 @@ public:
                               .arg(t->DurationUnits)
                               .arg(t->Work)
                               .arg(t->Cost)
-                              .arg(assigned.isEmpty() ? QString() : QStringLiteral(" [") + assigned.join(QStringLiteral(", ")) + QLatin1Char(']'));
+                              .arg(assigned.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(" [") + assigned.join(QStringLiteral(", ")) + QLatin1Char(']'));
             text += QStringLiteral("%1%2 (id %3) %4 - %5 (%6 - %7) %8 s, %9 done%10%11, late %12 - %13 -> %14\n")
                         .arg(QString(qMax(t->Level - 1, 0) * 2, QLatin1Char(' ')), t->Name)
                         .arg(t->ID)
