@@ -100,6 +100,14 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
     }) << QStringLiteral("working time (working day)") << Change([](TLEditRoutes::WorkingTime &w) {
         w.exceptions.append(TLEditRoutes::exceptionOn(QDate(2024, 1, 20), true, w.hours));
     }) << day(20);
+    // A task in months from Thursday 11 January 13:20 for 148 days and 10 h 40 min: Thursday made
+    // a day off moves its start to the start of Friday, and it keeps its span to the second.
+    // Laid by whole days it lost the 10 h 40 min.
+    QTest::newRow("a weekday off under the start of a task in months") << Plan([](TLDocument &doc) {
+        return taskOf(doc, day(11) + 48000, day(11) + 48000 + 12825600, TLTaskInfo::Month);
+    }) << QStringLiteral("working time (week)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.week[Qt::Thursday - 1] = false;
+    }) << day(12) + 12825600;
     // Monday 8 to Friday 12 January at noon, split from Wednesday noon to Thursday: on a 7-hour
     // day the gap opens at 11:33:20, inside a clock minute. The rest after it was laid as
     // many seconds long as the part before it, measured to the minute, came out short.

@@ -414,6 +414,11 @@ bool TLTaskEdits::layOnWorkingTime(TLDocument *doc, TLTaskInfo *task, double val
         // walk to the clock minute kept a finish as its last working second, short of it.
         unsigned int secs = 0;
         finish = TLTaskInfo::workedFinish(doc, start, value, task->DurationUnits, secs);
+        // Months, quarters and years are the elapsed span itself, to the second: the walk
+        // lays whole days of it and drops the rest of a day.
+        const double perUnit = TLTaskInfo::getDurationValue(doc, 1u, int(task->DurationUnits));
+        if (finish <= start && task->DurationUnits <= TLTaskInfo::Month && perUnit > 0.0)
+            finish = unsigned(qBound<qint64>(0, qint64(start) + std::llround(value / perUnit), UINT_MAX));
         if (finish <= start)
             finish = TLTaskInfo::backwardsDateTime(doc, start, value, task->DurationUnits);
     } else {

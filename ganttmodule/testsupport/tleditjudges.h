@@ -623,18 +623,24 @@ public:
             // Reached by new hours of the day, a duration in days holds other hours: its work
             // in days is kept, its cost follows the hours (in hours and minutes the hours are
             // kept, and with them the cost; the work is counted in days of the new day).
+            // The hours are those its stored duration gives on each working time: a bar laid a
+            // few seconds short before is laid from its duration again, at no extra cost.
             double hours = 1.0;
-            if (reached && was->worked > 0.0 && before.clock->clockPerTask() > 0.0)
-                hours = now * clock.clockPerTask() / (was->worked * before.clock->clockPerTask());
+            const double heldBefore = fromDuration(*before.clock, unsigned(qMax(0.0, was->net)), was->unit);
+            if (reached && heldBefore > 0.0 && before.clock->clockPerTask() > 0.0)
+                hours = fromDuration(clock, unsigned(qMax(0.0, was->net)), was->unit) * clock.clockPerTask()
+                    / (heldBefore * before.clock->clockPerTask());
             const bool inHours = t->DurationUnits > TLTaskInfo::Day;
             // Work in weeks counts weeks of the working week: the same working days of work
             // are other weeks on a week of more or fewer working days.
             const bool inWeeks = t->DurationUnits == TLTaskInfo::Week;
             const double work = t->Work * (inWeeks ? clock.weekDays() : 1);
             const double workBefore = was->work * (inWeeks ? before.clock->weekDays() : 1);
+            // An elapsed unit's cost counts the working time under its span, which may differ
+            // by the task-second its measure allows.
             const bool holds = reached
                 ? (inHours || near(work, workBefore)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
-                : same(work, workBefore) && same(t->Cost, was->cost);
+                : same(work, workBefore) && (elapsed ? near(t->Cost, was->cost) : same(t->Cost, was->cost));
             if (!holds)
                 broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
                               .arg(t->ID)
