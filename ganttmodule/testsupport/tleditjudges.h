@@ -586,9 +586,16 @@ public:
                 continue;
             }
             // A working-time change reaches the task where a date of its bar works otherwise.
-            const bool reached = calendar && !TLWorkClock::alike(*before.clock, clock, was->start, was->finish);
+            // A duration in hours or minutes holds clock time, which a working window of another
+            // length stretches over other task time on every date.
+            const bool reached = calendar
+                && (!TLWorkClock::alike(*before.clock, clock, was->start, was->finish)
+                    || (was->unit > TLTaskInfo::Day && clock.clockPerTask() != before.clock->clockPerTask()));
             const double kept = reached ? fromDuration(clock, unsigned(qMax(0.0, was->net)), was->unit) : was->worked;
-            if (qAbs(now - kept) > tolerance) {
+            // Laid from its stored duration, the task holds it to the stored duration's own
+            // second, which in hours and minutes is several task-seconds of a shorter day.
+            const double grain = reached ? fromDuration(clock, 1u, was->unit) : 0.0;
+            if (qAbs(now - kept) > tolerance + grain) {
                 broken << QStringLiteral(
                     "duration not kept: task %1 %2-%3 works %4 s of task time, before %5-%6 %7 s%8")
                               .arg(t->ID)
