@@ -900,33 +900,15 @@ void TestEditSchedule::noDurationLeavesNoGaps()
 // named here that passes is said in the log, for its name to go once its mend is in.
 // Held open on 17 December 2026, each row by its seeds, when the judges came to hold every
 // task to the second of task time, the Working Hours dialog's edits and the edited task to
-// what they keep, and the kept interval to the second. Left open: tasks laid again on new
-// working time off their duration, work or cost changed by Shift All and new hours
-// (tools/editcheck and the README say which seed fails where).
+// what they keep, and the kept interval to the second; the rows went as their seeds came to
+// pass (tools/editcheck and the README say which seeds of the long runs still fail where).
 struct OpenRow
 {
     const char *row;
     QVector<quint32> seeds;
 };
-static const OpenRow openRows[] = {
-    { "randomEditsKeepTheFullLayout/a rated task pushed by a bar move", { 57 } },
-    { "randomEditsKeepTheFullLayout/a task at a one-second predecessor's instant, seed 233", { 233 } },
-    { "randomEditsKeepTheFullLayout/a working week changed under a task held at the end of task time, reopened",
-        { 226 } },
-    { "randomEditsKeepTheFullLayout/a pasted summary's sub-tasks counted where they land, seeds 1711 to 1712",
-        { 1711 } },
-    { "randomEditsKeepTheFullLayout/a duration the bar snaps back from keeps the assignments' work", { 1409 } },
-    { "randomEditsKeepTheFullLayout/rows moved up past an outline whose own rows change order", { 1245 } },
-    { "randomEditsKeepTheFullLayout/new working hours under a summary its predecessor pushes", { 977 } },
-    { "randomEditsKeepProgressInOneUnit/seed 2", { 2 } },
-    { "randomEditsKeepProgressInOneUnit/seed 6", { 6 } },
-    { "randomEditsKeepProgressInOneUnit/once failed, seed 233", { 233 } },
-    { "randomEditsKeepWhatTheyConserve/seeds 1 to 4", { 1, 2 } },
-    { "randomEditsKeepWhatTheyConserve/seeds 1 to 6 on their own working time", { 1, 2 } },
-    { "randomEditsKeepWhatTheyConserve/long plans on their own working time", { 1 } },
-    { "randomEditsKeepWhatTheyConserve/a push for a moment, seed 4636", { 4636 } },
-    { "randomEditsKeepWhatTheyConserve/a task off the minute, pasted", { 6897 } },
-};
+// None is open now: every seed of these runs passes.
+static const QVector<OpenRow> openRows;
 
 static bool openFault(quint32 seed, const TLEditCheck::Result &r)
 {
