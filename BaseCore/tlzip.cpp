@@ -685,17 +685,21 @@ bool TLZip::readPart(const QString &zipPath, const QString &name, qint64 maxSize
 }
 
 namespace {
-thread_local bool s_lastXmlPartTooLarge = false;
+thread_local TLZip::XmlRefusal s_lastXmlRefusal = TLZip::XmlRefusal::None;
 } // namespace
 
-bool TLZip::lastXmlPartTooLarge() { return s_lastXmlPartTooLarge; }
+bool TLZip::lastXmlPartTooLarge() { return s_lastXmlRefusal == XmlRefusal::PastElements; }
 
-void TLZip::setLastXmlPartTooLarge(bool tooLarge) { s_lastXmlPartTooLarge = tooLarge; }
+bool TLZip::lastXmlPartOverSize() { return s_lastXmlRefusal == XmlRefusal::PastSize; }
+
+TLZip::XmlRefusal TLZip::lastXmlRefusal() { return s_lastXmlRefusal; }
+
+void TLZip::setLastXmlRefusal(XmlRefusal refusal) { s_lastXmlRefusal = refusal; }
 
 bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml)
 {
     bytes.clear();
-    setLastXmlPartTooLarge(false);
+    setLastXmlRefusal(XmlRefusal::None);
     const QFileInfo source(zipPath);
     KZip archive(zipPath);
     if (!source.isFile() || !archive.open(QIODevice::ReadOnly)) {
@@ -711,7 +715,12 @@ bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 
         XmlStart start(zipped ? zipped->compressedSize() : file->size());
         ok = plainFile(file, name) && memberCount(zipPath, name) <= 1
             && readMember(file, maxSize, bytes, xml ? &start : nullptr);
-        setLastXmlPartTooLarge(start.tooLarge());
+        // A part larger than the reader takes at all, whatever its elements, says so too.
+        const qint64 size = file->size();
+        if (xml && (size > maxSize || size >= qint64(INT_MAX)))
+            setLastXmlRefusal(XmlRefusal::PastSize);
+        else if (start.tooLarge())
+            setLastXmlRefusal(XmlRefusal::PastElements);
     }
     archive.close();
     if (!ok) {

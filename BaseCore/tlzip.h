@@ -67,12 +67,21 @@ public:
     // Whether the last XML part this thread read was refused for unpacking to more than the
     // bound below (or the prefetch it took was).
     static bool lastXmlPartTooLarge();
+    // Whether it was refused for being larger than the most the reader was asked to take.
+    static bool lastXmlPartOverSize();
+    enum class XmlRefusal
+    {
+        None,
+        PastElements,
+        PastSize
+    };
+    static XmlRefusal lastXmlRefusal();
     static constexpr qint64 XmlBytesFloor = qint64(64) * 1024 * 1024;
     static constexpr qint64 XmlBytesPerPackedByte = 16;
     static constexpr qint64 XmlBytesPerElement = 64 * 1024;
 
 private:
-    static void setLastXmlPartTooLarge(bool tooLarge);
+    static void setLastXmlRefusal(XmlRefusal refusal);
     static bool readPart(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool xml,
         std::shared_ptr<void> *digested = nullptr);
     static bool readFromArchive(

@@ -34,7 +34,7 @@ struct Prefetch
     QString name;
     qint64 maxSize = 0;
     Stamp stamp;
-    std::future<std::tuple<bool, QByteArray, std::shared_ptr<void>, bool>> result;
+    std::future<std::tuple<bool, QByteArray, std::shared_ptr<void>, TLZip::XmlRefusal>> result;
 };
 
 QMutex s_mutex;
@@ -54,11 +54,11 @@ void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64
     prefetch->result = TLStartWorker::run([path, name, maxSize, digest] {
         QByteArray bytes;
         const bool ok = readFromArchive(path, name, maxSize, bytes, true);
-        const bool tooLarge = lastXmlPartTooLarge();
+        const XmlRefusal refusal = lastXmlRefusal();
         std::shared_ptr<void> digested;
         if (ok && digest)
             digested = digest(bytes);
-        return std::make_tuple(ok, bytes, digested, tooLarge);
+        return std::make_tuple(ok, bytes, digested, refusal);
     });
     QMutexLocker lock(&s_mutex);
     // One at a time: an earlier one nobody took is dropped (its worker is waited for).
@@ -78,11 +78,11 @@ bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 m
             return false;
         prefetch = std::move(s_prefetch);
     }
-    std::tuple<bool, QByteArray, std::shared_ptr<void>, bool> result = prefetch->result.get();
+    std::tuple<bool, QByteArray, std::shared_ptr<void>, XmlRefusal> result = prefetch->result.get();
     if (!(stampOf(prefetch->path) == prefetch->stamp))
         return false;
     ok = std::get<0>(result);
-    setLastXmlPartTooLarge(std::get<3>(result));
+    setLastXmlRefusal(std::get<3>(result));
     bytes = std::move(std::get<1>(result));
     if (digested)
         *digested = std::move(std::get<2>(result));

@@ -674,8 +674,10 @@ bool XmlParser::declaresEntities(const QByteArray &bytes)
     }
 }
 
-bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
+bool XmlParser::nestingWithin(const QByteArray &bytes, int limit, bool *tooDeep)
 {
+    if (tooDeep)
+        *tooDeep = false;
     // Through a device, as XmlSafeReader reads: a few kilobytes of text at a time.
     QBuffer device;
     device.setData(bytes);
@@ -684,8 +686,11 @@ bool XmlParser::nestingWithin(const QByteArray &bytes, int limit)
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+        if (token == QXmlStreamReader::StartElement && ++depth > limit) {
+            if (tooDeep)
+                *tooDeep = true;
             return false;
+        }
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }

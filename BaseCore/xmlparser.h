@@ -43,7 +43,9 @@ public:
     // The same rule on the encoding the stream reader took from the declaration
     // (documentEncoding()), for a document that begins with the bytes `start`.
     static QString encodingRefusal(const QByteArray &start, QStringView declared);
-    static bool nestingWithin(const QByteArray &bytes, int limit);
+    // Whether no element nests deeper than `limit`; false too for bytes the reader stops on
+    // before their end, which `tooDeep` (when given) tells apart.
+    static bool nestingWithin(const QByteArray &bytes, int limit, bool *tooDeep = nullptr);
     // Our own formats nest a handful of levels; thousands only come from hostile input.
     static constexpr int maxNesting = 256;
     // The longest piece a reader holds at once, in bytes of the file: an attribute's value,

@@ -3538,6 +3538,10 @@ Please go to your mailbox to activate immediately.</source>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>太大：其文件組件解壓縮後超過 %1 加上每個壓縮位元組 %2 位元組及每個所含元素 %3 之和，即組件解壓縮後的上限</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>太大：其文件組件解壓縮後超過 %1，即組件的上限</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

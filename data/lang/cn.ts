@@ -3538,6 +3538,10 @@ Please go to your mailbox to activate immediately.</source>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>太大：其文档部件解压后超过 %1 加上每个压缩字节 %2 字节及每个所含元素 %3 之和，即部件解压后的上限</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>太大：其文档部件解压后超过 %1，即部件的上限</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

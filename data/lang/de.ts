@@ -3538,6 +3538,10 @@ Bitte öffnen Sie Ihr Postfach und aktivieren Sie das Konto gleich.</translation
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>zu groß: Der Dokumentteil wird entpackt größer als %1 zuzüglich %2 Byte je gepacktem Byte und %3 je enthaltenem Element – mehr, als ein Teil entpackt groß sein darf</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>zu groß: Der Dokumentteil wird entpackt größer als %1 – mehr, als ein Teil groß sein darf</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

@@ -3538,6 +3538,10 @@ Vaya a su buzón para activar la cuenta enseguida.</translation>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>demasiado grande: su parte de documento se descomprime en más de %1 más %2 bytes por cada byte comprimido y %3 por cada elemento que contiene, lo máximo que puede ocupar una parte descomprimida</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>demasiado grande: su parte de documento ocupa más de %1 al descomprimirse, lo máximo que puede ocupar una parte</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

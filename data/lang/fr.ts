@@ -3538,6 +3538,10 @@ Ouvrez votre messagerie pour activer votre compte dès maintenant.</translation>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>trop volumineux : sa partie document se décompresse en plus de %1 augmentés de %2 octets par octet compressé et de %3 par élément qu’elle contient, le maximum autorisé pour une partie</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>trop volumineux : sa partie document dépasse %1 une fois décompressée, le maximum pour une partie</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

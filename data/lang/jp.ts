@@ -3538,6 +3538,10 @@ Please go to your mailbox to activate immediately.</source>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>大きすぎます: ドキュメント パーツの展開後のサイズが、%1 に圧縮後 1 バイトあたり %2 バイトと含まれる要素 1 つあたり %3 を加えた上限を超えています</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>大きすぎます: ドキュメント パーツの展開後のサイズが、パーツの上限である %1 を超えています</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

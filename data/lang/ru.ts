@@ -3538,6 +3538,10 @@ Please go to your mailbox to activate immediately.</source>
         <source>too large: its document part unpacks to more than %1 plus %2 bytes for each byte it is packed in and %3 for each element it holds, the most a part may unpack to</source>
         <translation>слишком велик: его часть документа распаковывается в более чем %1 плюс %2 байт на каждый сжатый байт и %3 на каждый содержащийся элемент — больше, чем допускается для части</translation>
     </message>
+    <message>
+        <source>too large: its document part unpacks to more than %1, the most a part may be</source>
+        <translation>слишком велик: его часть документа распаковывается в более чем %1 — больше, чем допускается для части</translation>
+    </message>
 </context>
 <context>
     <name>TLTaskEdits</name>

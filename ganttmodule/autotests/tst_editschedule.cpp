@@ -732,10 +732,11 @@ void TestEditSchedule::durationInAnotherUnitCountsItsSeconds_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("value");
     QTest::addColumn<unsigned int>("finish");
+    QTest::addColumn<double>("days"); // its working days
     // A (Mon 8 - Wed 10, 2 d) given the same span, or another, in another unit.
-    QTest::newRow("16 h, the same span") << int(TLTaskInfo::Hour) << 16.0 << day(10);
-    QTest::newRow("960 min, the same span") << int(TLTaskInfo::Minute) << 960.0 << day(10);
-    QTest::newRow("8 h, a day") << int(TLTaskInfo::Hour) << 8.0 << day(9);
+    QTest::newRow("16 h, the same span") << int(TLTaskInfo::Hour) << 16.0 << day(10) << 2.0;
+    QTest::newRow("960 min, the same span") << int(TLTaskInfo::Minute) << 960.0 << day(10) << 2.0;
+    QTest::newRow("8 h, a day") << int(TLTaskInfo::Hour) << 8.0 << day(9) << 1.0;
 }
 
 // A task's seconds are its working time counted in its unit: the recompute and reopening count
@@ -745,13 +746,29 @@ void TestEditSchedule::durationInAnotherUnitCountsItsSeconds()
     QFETCH(int, unit);
     QFETCH(double, value);
     QFETCH(unsigned int, finish);
+    QFETCH(double, days);
     TLDocument doc;
     TLTaskInfo *a = addTask(doc, 1, day(8), day(10));
+    // Worked at 10 an hour, 8 hours a day.
+    auto *worker = new Resource;
+    worker->Name = QStringLiteral("Welder");
+    worker->Cost = 10;
+    worker->CostUnit = 1;
+    a->ResourceList.append(worker);
     doc.rescheduleAll();
     QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, unsigned(unit), value) != TLChange::None);
     QCOMPARE(a->Finish, finish);
     QCOMPARE(a->DurationSecs, TLTaskInfo::durationSecs(&doc, a->Start, a->Finish, unsigned(unit)));
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, a), value);
+    // Its assignment's work counts in the new unit's seconds too, and back in days: it kept the
+    // seconds of the old unit, a day in hours coming back as a third of a day.
+    QCOMPARE(worker->WorkSecs, a->fullUnitsWorkSecs(&doc));
+    QCOMPARE(a->Cost, 80.0 * days);
+    QVERIFY(TLTaskEdits::setDurationUnit(&doc, a, TLTaskInfo::Day, days) != TLChange::None);
+    QCOMPARE(a->Finish, finish);
+    QCOMPARE(worker->WorkSecs, unsigned(days * 86400));
+    QCOMPARE(a->Work, days);
+    QCOMPARE(a->Cost, 80.0 * days);
 }
 
 void TestEditSchedule::splitGapsStayInsideTheBar_data()

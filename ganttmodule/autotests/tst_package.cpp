@@ -509,9 +509,14 @@ void TestPackage::partTooLargeToReadIsNotSaved()
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.taskCount(), 1);
-    // Nor does the reader take the part written before under the higher limit.
+    // Nor does the reader take the part written before under the higher limit, and it says
+    // which limit the part passed.
     TLDocument refused;
     QVERIFY(!refused.loadFromFile(m_dir + QStringLiteral("measure.tlpx")));
+    QCOMPARE(refused.lastLoadLimit(), TLDocument::LoadLimit::PartBytes);
+    QCOMPARE(refused.loadRefusalText(),
+        QStringLiteral("too large: its document part unpacks to more than %1, the most a part may be")
+            .arg(QLocale().formattedDataSize(size - 1, 0, QLocale::DataSizeIecFormat)));
 
     TLDocument::setMaxDocumentPartSize(size);
     QVERIFY(doc.saveTo(path, false, true));

@@ -575,6 +575,13 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     // finish where it was must still count them in the new unit.
     if (!task->isParent() && task->DurationSecs != 0)
         task->DurationSecs = TLTaskInfo::durationSecs(doc, task->Start, task->Finish, unit);
+    // So must its assignments' work: seconds of an hour are not those of a day, and a finish
+    // the new unit leaves where it was lays nothing again that would count them anew.
+    if (!task->isParent() && task->isHaveResource()) {
+        task->updateResourceWorkSecs(doc);
+        task->countOwnCostAndWork(doc);
+        task->updateRemainCost(doc);
+    }
     // The summaries above sum the work in hours again, from the new unit.
     task->sumCostsAbove(doc);
     unsigned int changes = TLChange::Dates;

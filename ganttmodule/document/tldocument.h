@@ -355,7 +355,9 @@ public:
         // elements allow (TLZip::XmlBytesFloor, XmlBytesPerPackedByte, XmlBytesPerElement).
         PartUnpacked,
         // A package's document part of more elements than the package's size allows.
-        PartElements
+        PartElements,
+        // A package's document part larger than maxDocumentPartSize().
+        PartBytes
     };
     LoadLimit lastLoadLimit() const { return m_loadLimit; }
     qint64 lastLoadBound() const { return m_loadBound; }

@@ -162,7 +162,7 @@ void TLDocument::addTaskInfo()
         task->Start = last->Start;
         task->Finish = finishAfter(this, last);
     }
-    task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
+    task->DurationSecs = TLTaskInfo::partSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = 1;
     task->ParentID = 0;
@@ -188,7 +188,7 @@ void TLDocument::insertTaskByRow(int row)
     auto *task = new TLTaskInfo;
     task->Start = target->Start;
     task->Finish = finishAfter(this, target);
-    task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
+    task->DurationSecs = TLTaskInfo::partSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level;
     task->ID = newTaskID();
@@ -226,7 +226,9 @@ void TLDocument::insertSubTaskByRow(int row)
         = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
     if (task->Finish <= task->Start)
         task->Finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
-    task->DurationSecs = TLTaskInfo::durationSecs(this, task->Start, task->Finish, task->DurationUnits);
+    // Its duration is the working time of its span to the second, as it is laid again from it:
+    // to the clock minute it came back a few seconds short of its summary's finish.
+    task->DurationSecs = TLTaskInfo::partSecs(this, task->Start, task->Finish, task->DurationUnits);
     task->Name = differentSuffixTaskName(RowColumnData::s_columnNames.value(1) + QLatin1Char('1'), true);
     task->Level = target->Level + 1;
     task->ID = newTaskID();

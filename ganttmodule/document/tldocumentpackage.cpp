@@ -293,6 +293,8 @@ bool TLDocument::loadFromTLGT(const QString &path)
         // A part that unpacks to far more than its elements can need is refused as it unpacks.
         if (TLZip::lastXmlPartTooLarge())
             refuseLoad(LoadLimit::PartUnpacked);
+        else if (TLZip::lastXmlPartOverSize())
+            refuseLoad(LoadLimit::PartBytes, maxDocumentPartSize());
         return false;
     }
     const qint64 packageBytes = QFileInfo(path).size();

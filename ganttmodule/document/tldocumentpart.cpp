@@ -710,10 +710,16 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
             break;
         }
     }
-    // Anything the stream reader stumbled on is the careful DOM parser's to judge.
+    // Anything the stream reader stumbled on is the careful DOM parser's to judge. It refuses
+    // what nests too deep as well: said as such, not as damage.
     QDomDocument xml;
     if (!XmlParser::piecesWithinLimits(bytes)) {
         refuseLoad(LoadLimit::Piece);
+        return false;
+    }
+    bool tooDeep = false;
+    if (!XmlParser::nestingWithin(bytes, XmlParser::maxNesting, &tooDeep) && tooDeep) {
+        refuseLoad(LoadLimit::Nesting);
         return false;
     }
     if (!XmlParser::setContentSafe(xml, bytes) || !readDocumentXml(xml, flags))

@@ -54,6 +54,10 @@ QString TLDocument::loadRefusalText() const
             "packed in and %3 for each element it holds, the most a part may unpack to")
             .arg(size(TLZip::XmlBytesFloor), locale.toString(TLZip::XmlBytesPerPackedByte),
                 size(TLZip::XmlBytesPerElement));
+    case LoadLimit::PartBytes:
+        return QCoreApplication::translate(
+            "TLDocument", "too large: its document part unpacks to more than %1, the most a part may be")
+            .arg(size(m_loadBound));
     case LoadLimit::PartElements:
         return QCoreApplication::translate("TLDocument",
             "too large: its document part holds more than %1 elements, the most a package of this size may hold "
