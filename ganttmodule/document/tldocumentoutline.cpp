@@ -222,8 +222,14 @@ void TLDocument::insertSubTaskByRow(int row)
     // summary without length that is before the new task's start, which it never ends before.
     // Under a task without working time (ending a second after its start) the new task has
     // none either, and still ends after it starts.
-    task->Finish
-        = TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
+    // A finish the task above already has on a working day is a placed one and is kept to the
+    // second: moved as a finish on a day off, one at the start of a break came back a clock
+    // second early.
+    const bool placed = !longSummary && target->Finish > target->Start
+        && TLTaskInfo::isWorkday(this, QDateTime::fromSecsSinceEpoch(qint64(target->Finish) - 1)) != 0;
+    task->Finish = placed
+        ? target->Finish
+        : TLTaskCollection::addFinishOnDayOff(this, longSummary ? target->Start + oneDay : target->Finish, true);
     if (task->Finish <= task->Start)
         task->Finish = task->Start == UINT_MAX ? task->Start : task->Start + 1;
     // Its duration is the working time of its span to the second, as it is laid again from it:

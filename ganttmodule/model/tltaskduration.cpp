@@ -220,6 +220,9 @@ unsigned int TLTaskInfo::partSecs(TLDocumentBase *doc, unsigned int start, unsig
 {
     if (!doc || start >= finish || unit <= Month || unit > Minute || !isHaveWorkDay(doc) || !hasWorkingTime(doc))
         return durationSecs(doc, start, finish, unit);
+    // A task a second long holds no working time: it is how one without any ends.
+    if (finish == start + 1)
+        return 0;
     const WorkingTime::WorkingClock clock(doc, TLLocalDays::dateOf(start));
     // A day of the duration: 86,400 seconds for weeks and days, the day's working seconds below.
     const double unitDay = unit >= Hour ? double(qMax<qint64>(1, dayWorkSecs(doc))) : 86400.0;
