@@ -855,11 +855,12 @@ void TestPackageStream::hostilePackagesRefusedQuickly_data()
     QTest::newRow("one level too deep after a comment") << head + "<!-- c --><Document><TaskList><Task ID=\"1\">" + deep
             + "</Task></TaskList></Document>" << 0 << tooDeep;
     // A raw tab in a value sends the part past both stream readers to the careful one.
-    QTest::newRow("one level too deep with a raw tab in a value") << head + "<Document><TaskList><Task ID=\"1\" "
-            "Name=\"a\tb\">" + deep + "</Task></TaskList></Document>"
-                                                                  << 0 << tooDeep;
-    QTest::newRow("a raw tab in a value at the bound of nesting")
-        << head + "<Document><TaskList><Task ID=\"1\" Name=\"a\tb\">" + deep.mid(3, deep.size() - 7)
+    QTest::newRow("one level too deep with a raw tab in a value") << head
+            + "<Document><TaskList><Task ID=\"1\" "
+              "Name=\"a\tb\">"
+            + deep + "</Task></TaskList></Document>" << 0 << tooDeep;
+    QTest::newRow("a raw tab in a value at the bound of nesting") << head
+            + "<Document><TaskList><Task ID=\"1\" Name=\"a\tb\">" + deep.mid(3, deep.size() - 7)
             + "</Task></TaskList></Document>" << 1 << QString();
     // Blanks pack a thousand times: a part may unpack to 64 MiB, and more only for what its
     // packed size and its elements can hold (9 MB of comments unpacked to 2 GB, read 40 s).
