@@ -543,7 +543,9 @@ public:
             if (set & NamesDuration) {
                 const double net = netDuration(clock, t);
                 const double given = fromDuration(clock, unsigned(qMax(0.0, net)), t->DurationUnits);
-                if (qAbs(now - given) > tolerance) {
+                // The duration set is stored in whole seconds of its unit: in hours and minutes
+                // half of one is more than a task-second of a shorter day.
+                if (qAbs(now - given) > tolerance + 0.5 * fromDuration(clock, 1u, t->DurationUnits)) {
                     broken << QStringLiteral("working time not its duration: task %1 %2-%3 works %4 s of task time, "
                                              "its duration less its gaps %5 s gives %6 s")
                                   .arg(t->ID)
@@ -620,8 +622,9 @@ public:
                 continue;
             // An elapsed unit counts the working days under its span, its gaps left out: its work
             // and cost are kept where they are the same.
+            double workedBefore = 0.0;
             if (elapsed) {
-                double workedBefore = before.clock->work(was->start, was->finish);
+                workedBefore = before.clock->work(was->start, was->finish);
                 for (const auto &g : was->gaps)
                     workedBefore -= before.clock->work(g.first, g.second);
                 if (reached || qAbs(measuredWork(clock, t) - workedBefore) > tolerance)
@@ -644,10 +647,14 @@ public:
             const double work = t->Work * (inWeeks ? clock.weekDays() : 1);
             const double workBefore = was->work * (inWeeks ? before.clock->weekDays() : 1);
             // An elapsed unit's cost counts the working time under its span, which may differ
-            // by the task-second its measure allows.
+            // by the task-second its measure allows: a part of a short task's cost.
+            const double spanSlack = qMax(1e-5, 1.0 / qMax(1.0, workedBefore));
+            const bool costKept = elapsed
+                ? qAbs(t->Cost - was->cost) <= spanSlack * qMax(1.0, qMax(qAbs(t->Cost), qAbs(was->cost)))
+                : same(t->Cost, was->cost);
             const bool holds = reached
                 ? (inHours || near(work, workBefore)) && (!was->timeCosted || near(t->Cost, was->cost * hours))
-                : same(work, workBefore) && (elapsed ? near(t->Cost, was->cost) : same(t->Cost, was->cost));
+                : same(work, workBefore) && costKept;
             if (!holds)
                 broken << QStringLiteral("work or cost not kept: task %1 work %2 cost %3, before %4 and %5")
                               .arg(t->ID)
