@@ -15,6 +15,7 @@ private slots:
     void durationSecs();
     void durationValue();
     void splitGapsLeftOut();
+    void shownDurationToTheSecond();
     void documentDuration();
     void slackTexts();
     void walkByCalendarUnits();
@@ -95,6 +96,22 @@ void TestDurations::splitGapsLeftOut()
         QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 0.0);
     }
     QCOMPARE(TLTaskInfo::getDurValueByTaskInfo(&doc, nullptr), 0.0);
+}
+
+// The duration shown is measured as tasks are placed, to the second: 0.14 d from Monday 08:00
+// ends at 09:07:12, which read to the clock minute showed 0.1396 d.
+void TestDurations::shownDurationToTheSecond()
+{
+    TLDocument doc;
+    for (const double days : { 0.14, 0.375, 1.01, 2.5 }) {
+        TLTaskInfo task;
+        task.Start = clock(0, 0);
+        unsigned int secs = 0;
+        task.Finish = TLTaskInfo::workedFinish(&doc, task.Start, days, TLTaskInfo::Day, secs);
+        QVERIFY(task.Finish > task.Start);
+        QVERIFY2(qAbs(TLTaskInfo::getDurValueByTaskInfo(&doc, &task) - days) < 0.5 / 86400.0,
+            qPrintable(QString::number(TLTaskInfo::getDurValueByTaskInfo(&doc, &task), 'g', 10)));
+    }
 }
 
 void TestDurations::documentDuration()

@@ -722,10 +722,13 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
     const QList<TLTaskInfo *> around = touched.tasks(doc);
     QList<TLTaskInfo *> moved = placed;
     // A summary left without sub-tasks keeps the span they gave it; its duration, measured
-    // from that span to the clock minute, is what it works from now on.
+    // from that span to the second, is what it works from now on (a summary's own duration,
+    // measured to the clock minute, held nothing of a span shorter than a minute).
     // Its successors follow the finish it then has, as the pass from a task entered does.
     QList<TLTaskInfo *> seeds = entered;
     for (TLTaskInfo *task : touched.emptiedSummaries(doc)) {
+        if (!task->Milestone && task->SplitPointList.isEmpty() && task->Finish > task->Start)
+            task->DurationSecs = TLTaskInfo::partSecs(doc, task->Start, task->Finish, task->DurationUnits);
         if (task->finishOnDuration(doc)) {
             moved.append(task);
             seeds.append(task);

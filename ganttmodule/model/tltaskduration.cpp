@@ -299,7 +299,9 @@ double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *
 {
     if (!doc || !task)
         return 0.0;
-    return getDurationValue(doc, secsLessGaps(doc, task, task->DurationUnits), int(task->DurationUnits));
+    // Measured to the second, as tasks are placed: to the clock minute a span between clock
+    // minutes showed a duration up to half a minute off what it works.
+    return getDurationValue(doc, secsLessGaps(doc, task, task->DurationUnits, true), int(task->DurationUnits));
 }
 
 double TLTaskInfo::workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task)
