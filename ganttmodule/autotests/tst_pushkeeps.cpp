@@ -126,6 +126,7 @@ private slots:
     void keptIntervalWhenAPredecessorEndsEarlier();
     void keptIntervalBehindASummaryThatStays();
     void keptIntervalBehindASummaryThatSpansAsItDid();
+    void keptIntervalBehindASummaryLeftWithoutSubTasks();
     void keptLagRoundsHalfTenthsUp();
     void movedDelayDragHeldBackMovesNothing();
     void elapsedUnitKeepsItsSpan_data();
@@ -476,6 +477,31 @@ void TestPushKeeps::keptIntervalBehindASummaryThatStays()
     QCOMPARE(text(s->Start), text(day(16)));
     QCOMPARE(text(x->Start), text(day(16)));
     QCOMPARE(text(c->Start), text(day(21)));
+}
+
+// S {A (Mon 14 - Wed 16), B (Mon 14 - Sat 19)} -> C (Mon 21, right after S). Both rows deleted:
+// B goes first and S spans A alone, then A, and S is a task of A's span, ending Wednesday. With
+// the interval kept, C follows S's new finish, as it follows any finish moved earlier; without
+// it, C stays. C stayed in both: S no longer a summary, nothing compared it with C again.
+void TestPushKeeps::keptIntervalBehindASummaryLeftWithoutSubTasks()
+{
+    for (const bool keep : { true, false }) {
+        const LinkSettings settings(keep, false);
+        TLDocument doc;
+        const auto day = december;
+        TLTaskInfo *s = ScheduleFixture::addTask(doc, 1, day(14), day(19));
+        ScheduleFixture::addTask(doc, 2, day(14), day(16), s->ID);
+        ScheduleFixture::addTask(doc, 3, day(14), day(19), s->ID);
+        TLTaskInfo *c = ScheduleFixture::addTask(doc, 4, day(21), day(22));
+        link(s, c);
+        setScale(doc, TLTaskInfo::Day);
+        doc.rescheduleAll();
+        QCOMPARE(text(c->Start), text(day(21)));
+        QVERIFY(TLTaskEdits::removeTasks(&doc, { doc.getPosByID(2), doc.getPosByID(3) }) != TLChange::None);
+        QVERIFY(!s->isParent());
+        QCOMPARE(text(s->Finish), text(day(16)));
+        QCOMPARE(text(c->Start), text(keep ? day(16) : day(21)));
+    }
 }
 
 // An indent of two rows: C goes under S, whose span grows to C's finish for as long as B,

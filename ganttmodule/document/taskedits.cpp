@@ -733,6 +733,20 @@ unsigned int TLTaskEdits::afterOutline(TLDocument *doc, const QList<TLTaskInfo *
             moved.append(task);
             seeds.append(task);
         }
+        // The span it kept may end elsewhere than before the edit (its sub-tasks removed one by
+        // one narrowed it): its successors follow as they follow a finish moved, a kept interval
+        // too.
+        if (doc->m_taskCollection) {
+            for (unsigned int id : QList<unsigned int>(task->Depends)) {
+                TLTaskInfo *next = doc->getTaskInfoByID(id);
+                if (!next)
+                    continue;
+                const unsigned int was = next->Start;
+                doc->m_taskCollection->compareTaskAndDepenTask(task, next, 0);
+                if (next->Start != was)
+                    moved.append(next);
+            }
+        }
     }
     int dropped = 0;
     if (doc->m_taskCollection) {
