@@ -579,8 +579,7 @@ unsigned int TLTaskEdits::setDurationUnit(TLDocument *doc, TLTaskInfo *task, uns
     // the new unit leaves where it was lays nothing again that would count them anew.
     if (!task->isParent() && task->isHaveResource()) {
         task->updateResourceWorkSecs(doc);
-        task->countOwnCostAndWork(doc);
-        task->updateRemainCost(doc);
+        task->updateCostAndWork(doc);
     }
     // The summaries above sum the work in hours again, from the new unit.
     task->sumCostsAbove(doc);

@@ -710,19 +710,21 @@ bool TLDocument::readDocumentBytes(const QByteArray &bytes, unsigned int flags)
             break;
         }
     }
-    // Anything the stream reader stumbled on is the careful DOM parser's to judge. It refuses
-    // what nests too deep as well: said as such, not as damage.
+    // Anything the stream reader stumbled on is the careful DOM parser's to judge.
     QDomDocument xml;
     if (!XmlParser::piecesWithinLimits(bytes)) {
         refuseLoad(LoadLimit::Piece);
         return false;
     }
-    bool tooDeep = false;
-    if (!XmlParser::nestingWithin(bytes, XmlParser::maxNesting, &tooDeep) && tooDeep) {
-        refuseLoad(LoadLimit::Nesting);
+    if (!XmlParser::setContentSafe(xml, bytes)) {
+        // It refuses what nests too deep as well: said as such, not as damage. Asked only of
+        // the bytes it refused, so that a part it reads is not read twice.
+        bool tooDeep = false;
+        if (!XmlParser::nestingWithin(bytes, XmlParser::maxNesting, &tooDeep) && tooDeep)
+            refuseLoad(LoadLimit::Nesting);
         return false;
     }
-    if (!XmlParser::setContentSafe(xml, bytes) || !readDocumentXml(xml, flags))
+    if (!readDocumentXml(xml, flags))
         return false;
     m_loadError = LoadError::None;
     return true;

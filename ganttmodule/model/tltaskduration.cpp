@@ -271,15 +271,13 @@ namespace {
 // Its span less its gaps would count a part day of a working day with breaks once in the
 // span and otherwise at each end of a gap, and so differ from the parts a finish is laid by.
 // A part of a second holds no working time.
-unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned int unit, bool exact = false)
+unsigned int secsLessGaps(TLDocumentBase *doc, const TLTaskInfo *task, unsigned int unit)
 {
     const QList<unsigned int> &points = task->SplitPointList;
-    // The parts of a split bar are laid to the second around its gaps, and measured so: to
-    // the clock minute they would count seconds of work its stored duration does not hold.
-    const bool split = exact || !points.isEmpty();
-    const auto part = [doc, unit, split](unsigned int from, unsigned int to) -> qint64 {
-        const unsigned int secs
-            = split ? TLTaskInfo::partSecs(doc, from, to, unit) : TLTaskInfo::durationSecs(doc, from, to, unit);
+    // Each part measured to the second, as tasks are placed: to the clock minute a span
+    // between clock minutes counted seconds of work its stored duration does not hold.
+    const auto part = [doc, unit](unsigned int from, unsigned int to) -> qint64 {
+        const unsigned int secs = TLTaskInfo::partSecs(doc, from, to, unit);
         return secs == 1 ? 0 : secs;
     };
     qint64 secs = 0;
@@ -299,18 +297,14 @@ double TLTaskInfo::getDurValueByTaskInfo(TLDocumentBase *doc, const TLTaskInfo *
 {
     if (!doc || !task)
         return 0.0;
-    // Measured to the second, as tasks are placed: to the clock minute a span between clock
-    // minutes showed a duration up to half a minute off what it works.
-    return getDurationValue(doc, secsLessGaps(doc, task, task->DurationUnits, true), int(task->DurationUnits));
+    return getDurationValue(doc, secsLessGaps(doc, task, task->DurationUnits), int(task->DurationUnits));
 }
 
 double TLTaskInfo::workingTaskTime(TLDocumentBase *doc, const TLTaskInfo *task)
 {
     if (!doc || !task)
         return 0.0;
-    // To the second: the working time a task in months is charged for and the weight of a
-    // sub-task in its summary's progress follow its dates, not the clock minute around them.
-    return double(secsLessGaps(doc, task, Day, true));
+    return double(secsLessGaps(doc, task, Day));
 }
 
 unsigned int TLTaskInfo::fullUnitsWorkSecs(TLDocumentBase *doc) const
