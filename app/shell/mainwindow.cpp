@@ -14,6 +14,7 @@
 #include "reports/reportsview.h"
 #include "reports/resourcestatusview.h"
 #include "reports/resourcetableview.h"
+#include "ribbonkit/ribbonbackstagepage.h"
 #include "ribbonkit/ribbonbackstageview.h"
 #include "ribbonkit/ribbonbar.h"
 
@@ -155,8 +156,13 @@ void MainWindow::buildRestAfterFirstScreen()
     // As a window built at once: the File button sets its entries for the document shown.
     backstageInit();
     updateOpenRecentFileList();
-    if (m_backstage->isOpen())
+    if (m_backstage->isOpen()) {
+        // Still open when the file handed over could not be opened: its pages came after it
+        // opened, and none was shown, the view left blank beside its entries.
+        if (!m_backstage->activePage())
+            m_backstage->setActivePage(m_openPage);
         showBackstage();
+    }
 }
 
 void MainWindow::buildForDocument()

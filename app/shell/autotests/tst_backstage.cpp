@@ -79,6 +79,7 @@ private slots:
     void startWithAFileBuildsTheRestLater_data();
     void startWithAFileBuildsTheRestLater();
     void pagesAreFilledWhenFirstShown();
+    void openPageShownWhenTheFileHandedOverFails();
 
 private:
     // What a user can reach of the window: its ribbon pages, every command with its state and
@@ -1019,6 +1020,19 @@ void TestBackstage::startWithAFileBuildsTheRestLater()
     QCOMPARE(reachable(window), whole);
     window.finishBuilding();
     QCOMPARE(reachable(window), whole);
+}
+
+// A start with a file that cannot be opened stays in the File view: once the rest of the window
+// is built, its Open page shows, as at a start without a file. It was left blank.
+void TestBackstage::openPageShownWhenTheFileHandedOverFails()
+{
+    MainWindow window(nullptr, MainWindow::Build::DocumentFirst);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.backstageView()->isOpen());
+    window.finishBuilding();
+    QVERIFY(window.openPage());
+    QCOMPARE(window.backstageView()->activePage(), window.openPage());
 }
 
 // The New and Export pages are filled when first shown, or when a caller asks for their parts.
