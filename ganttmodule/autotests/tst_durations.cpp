@@ -44,6 +44,11 @@ void TestDurations::durationSecs_data()
     QTest::newRow("over the weekend") << clock(4, 0) << clock(8, 0) << 4u << 172800u;
     QTest::newRow("a week in weeks") << clock(0, 0) << clock(7, 0) << 3u << 432000u;
     QTest::newRow("half a day in minutes") << clock(0, 0) << clock(0, 12) << 6u << 14400u;
+    // From a day off, the working time from the next working day's start: the walk took the
+    // Saturday off again after reading its evening as worked, and lost most of a day.
+    QTest::newRow("from a Saturday evening") << clock(5, 20, 45) << clock(7, 12) << 4u << 43200u;
+    QTest::newRow("from a Sunday morning") << clock(6, 9) << clock(8, 0) << 4u << 86400u;
+    QTest::newRow("within a weekend") << clock(5, 9) << clock(6, 20) << 4u << 0u;
     QTest::newRow("no span") << clock(0, 0) << clock(0, 0) << 4u << 0u;
     QTest::newRow("reversed") << clock(1, 0) << clock(0, 0) << 4u << 0u;
 }

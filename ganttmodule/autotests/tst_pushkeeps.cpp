@@ -153,6 +153,8 @@ private slots:
     void typedDurationLandsExactly();
     void keptIntervalAfterAMilestoneTyped_data();
     void keptIntervalAfterAMilestoneTyped();
+    void keptIntervalFromAMilestoneGivenWork_data();
+    void keptIntervalFromAMilestoneGivenWork();
     void holidayUnderATaskLaysItToTheSecond();
 };
 
@@ -1079,8 +1081,9 @@ void TestPushKeeps::keptIntervalAfterAMilestoneTyped_data()
     QTest::addColumn<bool>("keep");
     QTest::addColumn<unsigned int>("start"); // S's, after P typed 0 d long
     using ScheduleFixture::day;
-    // Its working day kept after P's finish, a second after P's start.
-    QTest::newRow("interval kept") << true << day(9) + 1;
+    // Its working day kept after P, which now lets it start at P's own start: a milestone
+    // is started with, so the day runs from there, not from the second after it.
+    QTest::newRow("interval kept") << true << day(9);
     // Pushes go forward only.
     QTest::newRow("neither setting") << false << day(11);
 }
@@ -1104,6 +1107,42 @@ void TestPushKeeps::keptIntervalAfterAMilestoneTyped()
     QVERIFY(TLTaskEdits::setDuration(&doc, p, 0.0));
     QVERIFY(p->Milestone);
     QCOMPARE(text(p->Finish), text(day(8) + 1));
+    QCOMPARE(text(s->Start), text(start));
+    QCOMPARE(s->DurationSecs, 86400u);
+}
+
+void TestPushKeeps::keptIntervalFromAMilestoneGivenWork_data()
+{
+    QTest::addColumn<double>("days"); // typed as P's duration
+    QTest::addColumn<int>("date"); // S's start after it, in January 2024
+    QTest::addColumn<int>("hour"); // of the clock
+    QTest::newRow("a day") << 1.0 << 11 << 0;
+    // P ends at Monday's midday break: S two days later, where Wednesday's work resumes.
+    QTest::newRow("half a day") << 0.5 << 10 << 13;
+    QTest::newRow("two days") << 2.0 << 12 << 0;
+}
+
+// P a milestone on Monday 01/08, S two working days after it, on Wednesday, with "Keep the
+// time interval" set. P given a duration keeps S two working days after its new finish. The
+// interval was measured from the second after P's start, where P ends, though P lets S start
+// at its start: S came a second short of the day, at the last second of the one before.
+void TestPushKeeps::keptIntervalFromAMilestoneGivenWork()
+{
+    QFETCH(double, days);
+    QFETCH(int, date);
+    QFETCH(int, hour);
+    const LinkSettings settings(true, false);
+    TLDocument doc;
+    using ScheduleFixture::day;
+    TLTaskInfo *p = ScheduleFixture::addTask(doc, 1, day(8), day(8) + 1);
+    p->Milestone = true;
+    TLTaskInfo *s = ScheduleFixture::addTask(doc, 2, day(10), day(11));
+    link(p, s);
+    setScale(doc, TLTaskInfo::Day);
+    doc.rescheduleAll();
+    QCOMPARE(text(s->Start), text(day(10)));
+    QVERIFY(TLTaskEdits::setDuration(&doc, p, days));
+    const unsigned int start = hour == 0 ? day(date) : taskAt(doc, QDate(2024, 1, date), hour);
     QCOMPARE(text(s->Start), text(start));
     QCOMPARE(s->DurationSecs, 86400u);
 }

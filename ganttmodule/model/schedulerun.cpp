@@ -100,9 +100,9 @@ unsigned int ScheduleRun::keptRelease(const TLTaskInfo *pred, const TLTaskInfo *
         return 0;
     unsigned int s = 0;
     unsigned int was = 0;
-    if (!datesBefore(pred, s, was) || pred->Finish <= was || !m_document->linkedBeforeEdit(pred, succ))
+    if (!datesBefore(pred, s, was) || pred->Finish <= was)
         return 0;
-    return Schedule::keptLagStart(m_document, was, startBefore(succ), pred->Finish);
+    return keptInterval(pred, succ);
 }
 
 unsigned int ScheduleRun::keptInterval(const TLTaskInfo *pred, const TLTaskInfo *succ) const
@@ -254,7 +254,10 @@ void Schedule::compare(ScheduleRun &run, TLTaskInfo *pred, TLTaskInfo *succ, uns
         // Later or earlier by the working time the finish moved: the lag is kept in working
         // time, not lengthened or shortened by the weekends the calendar time of the move
         // would step over.
-        unsigned int start = keptLagStart(doc, oldFinish, wasStart, pred->Finish);
+        // Measured from where the predecessor let it start, before and now: a task without
+        // working time lets its successors start with it.
+        unsigned int start
+            = run.hasBefore(pred) ? run.keptInterval(pred, succ) : keptLagStart(doc, oldFinish, wasStart, pred->Finish);
         // Every other predecessor keeps its own interval too, moved or not: the successor
         // follows the one that lets it start last. Pulled back after one predecessor, it
         // went up to the finish of another that had not moved, and its interval was gone.

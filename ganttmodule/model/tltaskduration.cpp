@@ -30,6 +30,24 @@ unsigned int secsOf(const QDateTime &dt) { return unsigned(qBound<qint64>(0, dt.
 
 qint64 roundHalfAway(double value) { return std::isfinite(value) ? qint64(std::round(value)) : 0; }
 
+// A span that starts on a day off holds the working time from the next working day's
+// start, where a task starting there begins its work. The date walk reads the first date's
+// window as worked and then takes the whole date off again: from a Saturday it lost up to
+// a working day.
+unsigned int fromWorkingDay(TLDocumentBase *doc, unsigned int start)
+{
+    const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
+    QDate date = TLLocalDays::dateOf(start);
+    if (index.workday(date) != 0)
+        return start;
+    for (int guard = 0; guard < 1000000 && date.isValid(); ++guard) {
+        date = date.addDays(1);
+        if (index.workday(date) != 0)
+            return unsigned(qBound<qint64>(0, TLLocalDays::at(date, 0), maxTime));
+    }
+    return start;
+}
+
 int weekWorkDays(TLDocumentBase *doc)
 {
     int days = 0;
@@ -207,6 +225,9 @@ unsigned int TLTaskInfo::durationSecs(TLDocumentBase *doc, unsigned int start, u
     // A week of seven days off has no working time to count.
     if (!isHaveWorkDay(doc) || unit <= Month)
         return unsigned(qBound<qint64>(0, elapsed, maxTime));
+    start = fromWorkingDay(doc, start);
+    if (start >= finish)
+        return 0;
     const double days = totalWorkDays(doc, start, finish, unit);
     if (unit == Week || unit == Day)
         return unsigned(qBound<qint64>(0, qint64(std::trunc(days * 86400.0)), maxTime));

@@ -291,12 +291,11 @@ public:
     // Progress in one unit: a summary's percent is its sub-tasks' percents weighted by their
     // durations in seconds, whatever unit each is counted in.
     // A task's working time in one measure whatever its unit (a task's own seconds count an
-    // hour's day, a working day or calendar time by its unit): the working days of each part
+    // hour's day, a working day or calendar time by its unit): the working time of each part
     // of its bar, from its start to its first gap, between its gaps and from its last gap to
-    // its finish.
-    static double workingParts(const TLDocument &doc, const TLTaskInfo *task)
+    // its finish, by the judges' own clock.
+    static double workingParts(const TLWorkClock &clock, const TLTaskInfo *task)
     {
-        TLDocument &d = const_cast<TLDocument &>(doc);
         QList<unsigned int> bounds { task->Start };
         const QList<unsigned int> &points = task->SplitPointList;
         for (int i = 1; i < points.size(); i += 2) {
@@ -307,13 +306,14 @@ public:
         double worked = 0.0;
         for (int i = 1; i < bounds.size(); i += 2) {
             if (bounds.at(i) > bounds.at(i - 1) + 1)
-                worked += TLTaskInfo::durationSecs(&d, bounds.at(i - 1), bounds.at(i), TLTaskInfo::Day);
+                worked += clock.work(bounds.at(i - 1), bounds.at(i));
         }
         return worked;
     }
 
     static QString progressOffRule(const TLDocument &doc)
     {
+        const TLWorkClock clock(doc);
         QStringList broken;
         for (const TLTaskInfo *t : doc.taskList()) {
             if (broken.size() >= 3)
@@ -324,7 +324,7 @@ public:
             double done = 0.0;
             for (unsigned int id : t->Childs) {
                 if (const TLTaskInfo *child = doc.getTaskInfoByID(id)) {
-                    const double worked = workingParts(doc, child);
+                    const double worked = workingParts(clock, child);
                     seconds += worked;
                     done += worked * child->Percent;
                 }

@@ -746,10 +746,14 @@ public:
                 if (pw != before.tasks.cend() && linked && edit.keepLag) {
                     // The interval after it in working time, to the second, kept after a
                     // predecessor the edit moved, either way, and no less after the others.
-                    const double lag = was->start > pw->finish ? before.clock->work(pw->finish, was->start) : 0.0;
+                    // It runs from where the predecessor let it start: a task a second long
+                    // lets it start with it, so from its start.
+                    const auto letGo = [](unsigned int s, unsigned int f) { return f == s + 1 ? s : f; };
+                    const unsigned int wasGo = letGo(pw->start, pw->finish);
+                    const double lag = was->start > wasGo ? before.clock->work(wasGo, was->start) : 0.0;
                     moved = moved || p->Finish != pw->finish;
                     if (lag > 0.0) {
-                        release = clock.after(p->Finish, lag);
+                        release = clock.after(letGo(p->Start, p->Finish), lag);
                         least = release;
                     }
                     if (lag > 0.0)
