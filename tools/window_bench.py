@@ -4,7 +4,8 @@ window showing a loaded, scheduled project; peak memory per task; scrolling the 
 from top to bottom; one bar drag. Projects of 1,000, 10,000 and 100,000 tasks come from the
 project generator, as .tlpx and as Microsoft Project XML.
 
-usage: tools/window_bench.py [--poll] [--start] [--edits] [--push] [--switch] [--save] [--runs N]
+usage: tools/window_bench.py [--poll] [--start] [--edits] [--push] [--switch] [--save] [--autosave]
+                              [--save-as] [--runs N]
                               [--against <old build>] [--log] <build folder> [task counts...]
 Needs Xvfb, xdotool and xwd (tools/dev.sh installs them). Prints one table.
 
@@ -27,6 +28,12 @@ of each switch and the resident memory after each round trip. --save opens the g
 package, types a duration into a row a third down and then presses Ctrl+S and Down at once, five
 times: the time from Down to the first paint that shows the current row moved (how long a key
 pressed right after Ctrl+S waits for its answer), and from Ctrl+S until the file is in place.
+--autosave sets the autosave to every minute, types a duration and presses Down and Up in turns
+about three times a second until the autosave copy is written: the slowest answer of the keys of
+the 20 s before the copy came, and of all. --save-as types a duration and then saves the plan
+under a new name three times through the File view's Save As page and its dialog: the time from
+the first key after the dialog closed to the paint that answers it, and from Return in the dialog
+until the file is on disk.
 
 The start is timed by the X server's own reports (tools/xwatch.py): the bench maps the window at
 the screen's corner at the screen's size when it first asks to be shown, as a window manager
@@ -48,7 +55,7 @@ import zipfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "main",
                                 "autotests", "e2e"))
 from desk import Desk  # noqa: E402
-from tst_e2e_session import is_bar  # noqa: E402
+from tst_e2e_session import is_bar, is_browse  # noqa: E402
 from xwatch import Watcher  # noqa: E402
 
 
@@ -587,6 +594,137 @@ def measure_saves(program, path, saves):
         desk.close()
 
 
+def settings_file(desk, body):
+    """The program's settings, written before it starts, as the Options page stores them."""
+    folder = os.path.join(desk.root, "config", "Tavlo", "TavloProject")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "settings.xml"), "w") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<Settings Version="2.1">\n'
+                  '    <Language V="en"/>\n%s</Settings>\n' % body)
+    return folder
+
+
+def edit_row(desk, watcher):
+    """Clicks a row a third down, types a duration into it and commits it: the plan has an
+    unsaved edit. Returns the band of rows around it, across the window."""
+    rows = sorted(bar_rows(desk.still_shot(timeout=60)))
+    y = rows[len(rows) // 3] if rows else 400
+    desk.click(15, y)
+    while watcher.wait_painted(timeout=1.5) is not None:
+        pass
+    desk.xdo("key", "Right", "Right", "Right", "Right")
+    while watcher.wait_painted(timeout=1.0) is not None:
+        pass
+    desk.xdo("key", "3")
+    desk.settle(1.0)
+    key_to_settled(desk, watcher, "Return", timeout=120)
+    return (0, max(0, y - 45), desk.width, min(desk.height, y + 75))
+
+
+def key_answer(desk, watcher, band, key, timeout=120):
+    """Seconds from `key` until a paint changes the band of rows; NaN when none did."""
+    before = watcher.grab(band)
+    sent = time.monotonic()
+    desk.xdo("key", "--delay", "0", key)
+    while time.monotonic() - sent < timeout:
+        painted = watcher.wait_painted(timeout=timeout)
+        if painted is None:
+            break
+        if watcher.grab(band) != before:
+            return painted - sent
+    return float("nan")
+
+
+def measure_autosave(program, path):
+    """The autosave copy every minute, the plan holding an unsaved edit: Down and Up pressed in
+    turns about three times a second from the edit until the copy is written and a few seconds
+    after; the slowest answer of the keys sent while the copy was being written (from the
+    timer's minute to the copy in place) and of all of them, and when the copy came."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        folder = settings_file(desk, '    <AutoSaveElapse V="60"/>\n')
+        copies = os.path.join(folder, "autosave")
+        open_settled(desk, watcher, program, path)
+        started = time.monotonic()
+        band = edit_row(desk, watcher)
+        answers = []
+        written = None
+        keys = ("Down", "Up")
+        while time.monotonic() - started < 150:
+            sent = time.monotonic()
+            answers.append((sent, key_answer(desk, watcher, band, keys[len(answers) % 2])))
+            if written is None and os.path.isdir(copies) and any(
+                    name.endswith(".tlpx") for name in os.listdir(copies)):
+                written = time.monotonic()
+            if written is not None and time.monotonic() - written > 3:
+                break
+            time.sleep(max(0.0, 0.3 - (time.monotonic() - sent)))
+        if written is None:
+            return None, None, None, "no autosave copy within 150 s"
+        # The copy is written aside and put in place whole, so the keys of the 20 s before it
+        # came cover its writing at every size measured (7 s at 100,000 tasks when the window
+        # wrote it itself).
+        during = max((a for t, a in answers if written - 20 <= t <= written), default=float("nan"))
+        return during, max(a for _, a in answers), written - started, ""
+    finally:
+        watcher.close()
+        desk.close()
+
+
+def save_as_dialog(desk, watcher, window):
+    """The File view's Save As page and its Browse button, as a planner reaches the dialog."""
+    desk.click(29, 43)  # the File tab, the window at the screen's corner
+    desk.settle(1.0)
+    desk.click(40, 80 + 38 * 3)  # Save As, the fourth entry of the view's list
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        points = list(desk.shot().find(is_browse, (440, 40, 700, 160), step=2))
+        if len(points) >= 12:
+            desk.click(sum(p[0] for p in points) // len(points), sum(p[1] for p in points) // len(points))
+            return desk.wait_window("^Save As$")
+        time.sleep(0.3)
+    raise RuntimeError("the Save As page's Browse button did not show")
+
+
+def measure_save_as(program, path, saves):
+    """Save As to a new file `saves` times, a duration edit before each: seconds from the first
+    key after the dialog closed (Down) until a paint shows the current row moved, and from
+    Return in the dialog until the file is whole on disk."""
+    desk = Desk()
+    watcher = Watcher(desk.display)
+    try:
+        open_settled(desk, watcher, program, path)
+        window = desk.wait_window("Tavloplan")
+        band = edit_row(desk, watcher)
+        waits, whole = [], []
+        for i in range(saves):
+            target = os.path.join(desk.root, "saved-as-%d.tlpx" % i)
+            dialog = save_as_dialog(desk, watcher, window)
+            desk.focus(dialog)
+            desk.key("alt+n")
+            desk.key("ctrl+a")
+            desk.type(target)
+            sent = time.monotonic()
+            desk.xdo("key", "--delay", "0", "Return")
+            desk.wait_gone(dialog, timeout=120)
+            desk.focus(window)
+            waits.append(key_answer(desk, watcher, band, ("Down", "Up")[i % 2]))
+            while not os.path.exists(target) and time.monotonic() - sent < 120:
+                time.sleep(0.02)
+            whole.append(time.monotonic() - sent if os.path.exists(target) else float("nan"))
+            desk.settle(1.0)
+        problem = ""
+        if any(w != w for w in whole):
+            problem = "a Save As did not write its file within 120 s"
+        elif len(package_tasks(target)) != len(package_tasks(path)):
+            problem = "the package saved as holds another number of tasks than the opened one"
+        return waits, whole, problem
+    finally:
+        watcher.close()
+        desk.close()
+
+
 def ms(values):
     return " ".join("%.0f" % (v * 1000) for v in values)
 
@@ -602,7 +740,7 @@ def seconds(value):
 def main():
     args = sys.argv[1:]
     flags = {"--poll": False, "--start": False, "--log": False, "--edits": False, "--push": False,
-             "--switch": False, "--save": False}
+             "--switch": False, "--save": False, "--autosave": False, "--save-as": False}
     runs, against = 1, None
     rest = []
     while args:
@@ -651,6 +789,29 @@ def main():
                     opened, waits, whole, problem = measure_saves(binary, path, 5)
                     print("%s%d tasks: opened %.0f MiB; key after Ctrl+S answered (ms) %s; whole save (ms) %s"
                           % (label, tasks, opened / 1024.0, ms(waits), ms(whole)), flush=True)
+                    if problem:
+                        print("%s%d tasks: %s" % (label, tasks, problem), file=sys.stderr, flush=True)
+                        failed = True
+        return 1 if failed else 0
+    if flags["--autosave"] or flags["--save-as"]:
+        failed = False
+        for tasks in counts:
+            path = os.path.join(work, "generated-%d.tlpx" % tasks)
+            if not os.path.exists(path):
+                subprocess.run([generator, str(tasks), path], check=True)
+            for _ in range(runs):
+                for label, binary in programs:
+                    problem = ""
+                    if flags["--autosave"]:
+                        during, slowest, came, problem = measure_autosave(binary, path)
+                        if not problem:
+                            print("%s%d tasks: autosave copy after %.0f s; slowest key while it was written "
+                                  "(ms) %.0f; slowest of every key (ms) %.0f"
+                                  % (label, tasks, came, during * 1000, slowest * 1000), flush=True)
+                    if flags["--save-as"] and not problem:
+                        waits, whole, problem = measure_save_as(binary, path, 3)
+                        print("%s%d tasks: key after Save As answered (ms) %s; Save As until the file is "
+                              "whole (ms) %s" % (label, tasks, ms(waits), ms(whole)), flush=True)
                     if problem:
                         print("%s%d tasks: %s" % (label, tasks, problem), file=sys.stderr, flush=True)
                         failed = True

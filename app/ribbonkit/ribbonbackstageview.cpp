@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionEvent>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -188,6 +189,8 @@ void RibbonBackstageView::open()
         return;
     emit aboutToShow();
     m_open = true;
+    // Given back on leaving: keys typed after a Save As or an Escape go on where they went.
+    m_focusBefore = QApplication::focusWidget();
     coverWindow();
     if (!m_active && !m_pages.isEmpty())
         setActivePage(m_pages.first());
@@ -202,7 +205,15 @@ void RibbonBackstageView::close()
         return;
     emit aboutToHide();
     m_open = false;
+    // The focus is the view's, or nobody's while a dialog of a page's command closes and
+    // the window is not active again yet.
+    QWidget *now = QApplication::focusWidget();
+    const bool hadFocus = !now || now == this || isAncestorOf(now);
     hide();
+    // A widget a page's command hid or replaced (another document's view) is not taken back.
+    if (hadFocus && m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->window() == window())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    m_focusBefore.clear();
 }
 
 void RibbonBackstageView::closeEvent(QCloseEvent *event)

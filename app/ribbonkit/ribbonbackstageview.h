@@ -60,6 +60,7 @@ private:
     QWidget *m_empty;
     QPointer<QWidget> m_active;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QWidget> m_focusBefore;
     bool m_open = false;
 };
 

@@ -304,9 +304,12 @@ public:
         }
         bounds << task->Finish;
         double worked = 0.0;
+        // A part of a working second or less is how a task without working time ends, over
+        // a break as well: it holds none.
         for (int i = 1; i < bounds.size(); i += 2) {
-            if (bounds.at(i) > bounds.at(i - 1) + 1)
-                worked += clock.work(bounds.at(i - 1), bounds.at(i));
+            const double part = bounds.at(i) > bounds.at(i - 1) ? clock.work(bounds.at(i - 1), bounds.at(i)) : 0.0;
+            if (part > 1.0)
+                worked += part;
         }
         return worked;
     }

@@ -265,12 +265,18 @@ void TestBackstage::saveEntrySavesOrShowsSaveAs()
     TLDocument *doc = window.currentDocument();
     doc->addTaskInfo();
     doc->m_modified = true;
+    QApplication::setActiveWindow(&window);
+    window.treeView()->setFocus();
+    QTRY_VERIFY(window.treeView()->hasFocus());
     window.jumpToFirstPage();
     window.backstageView()->open();
     choose(window, QStringLiteral("Save"));
     TLPackageSave::waitForAll();
     QVERIFY(!doc->m_modified);
     QVERIFY(!window.backstageView()->isOpen());
+    // The keys typed next go to the grid, as before the File view opened: they went to a
+    // button of the ribbon.
+    QTRY_VERIFY(window.treeView()->hasFocus());
     TLDocument back;
     QVERIFY(back.loadFromFile(path));
     QCOMPARE(back.taskCount(), 3);
