@@ -94,6 +94,17 @@ quint64 lateInputsKey(const TLDocument &doc, quint64 settings)
     return h;
 }
 
+// Whether the plan still gives the inputs the run's parts counted from; the look is timed.
+bool sameInputs(const TLDocument &doc, TLLateDateRun &run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool same = run.inputs == lateInputsKey(doc, run.settings);
+    run.lookNs = clock.nsecsElapsed();
+    run.sinceLookNs = 0;
+    return same;
+}
+
 void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateDates &chains)
 {
     entry.take(task);
@@ -114,11 +125,14 @@ bool TLDocument::countLateDates(int budgetMs)
 {
     if (m_lateDateRun) {
         // Taken up again only on the plan it began on: an edit need not have marked what
-        // it changed.
-        const TLLateDateRun *run = m_lateDateRun;
+        // it changed. Every task is looked at again once the parts since the last look
+        // have counted three times what a look costs, and always before the count is
+        // kept (goOnLateDates): a look at every part made the count of a million tasks
+        // mostly looks, each part waiting a look's time before it began.
+        TLLateDateRun *run = m_lateDateRun;
         const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
         if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings
-            && run->inputs == lateInputsKey(*this, settings))
+            && (run->sinceLookNs < 3 * run->lookNs || sameInputs(*this, *run)))
             return goOnLateDates(budgetMs);
         delete m_lateDateRun;
         m_lateDateRun = nullptr;
@@ -293,12 +307,24 @@ bool TLDocument::goOnLateDates(int budgetMs)
             if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
                 // The plan the count goes on with, taken once: a count made whole needs none.
                 if (!run->inputsTaken) {
+                    QElapsedTimer look;
+                    look.start();
                     run->inputs = lateInputsKey(*this, run->settings);
                     run->inputsTaken = true;
+                    run->lookNs = look.nsecsElapsed();
+                } else {
+                    run->sinceLookNs += clock.nsecsElapsed();
                 }
                 m_lateDatesDue = true;
                 return false;
             }
+        }
+        run->sinceLookNs += clock.nsecsElapsed();
+        // Parts counted since the last look are kept only on the plan they counted from.
+        if (run->inputsTaken && run->sinceLookNs > 0 && !chains.metLoop() && !sameInputs(*this, *run)) {
+            delete m_lateDateRun;
+            m_lateDateRun = nullptr;
+            return countLateDates(-1);
         }
         // After a loop of links the pass counts every task again from the first.
         if (chains.metLoop())

@@ -76,6 +76,10 @@ public:
     // All the count reads of the plan, as the key of TLLateDateCache::m_countedAheadKey.
     quint64 inputs = 0;
     bool inputsTaken = false;
+    // What one look at every task's inputs took, and the counting done since the last
+    // look: at a million tasks a look costs more than a part of the count.
+    qint64 lookNs = 0;
+    qint64 sinceLookNs = 0;
 };
 
 #endif

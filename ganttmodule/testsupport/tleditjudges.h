@@ -181,6 +181,16 @@ public:
         return true;
     }
 
+    // Whether every working date of [from, to] works the periods of a plain day.
+    bool plainWithin(unsigned int from, unsigned int to) const
+    {
+        for (qint64 d = from / 86400, last = qMax(from, to) / 86400; d <= last; ++d) {
+            if (working(d) && periodsOn(d) != m_periods)
+                return false;
+        }
+        return true;
+    }
+
     // Whether the date (days since 1970) is a working one: the first exception covering it
     // decides, else the working week.
     bool working(qint64 day) const
@@ -589,9 +599,14 @@ public:
             }
             // A working-time change reaches the task where a date of its bar works otherwise.
             // A duration in hours or minutes holds clock time, which a working window of another
-            // length stretches over other task time on every date.
+            // length stretches over other task time on every date. A day of duration is a plain
+            // day's work: where the bar lies on a date that works other periods (an exception's
+            // hours), a plain day of other length covers other task time there.
+            const bool dayChanged = was->unit > TLTaskInfo::Month && was->unit <= TLTaskInfo::Day
+                && clock.dayWork() != before.clock->dayWork()
+                && (!before.clock->plainWithin(was->start, was->finish) || !clock.plainWithin(was->start, was->finish));
             const bool reached = calendar
-                && (!TLWorkClock::alike(*before.clock, clock, was->start, was->finish)
+                && (!TLWorkClock::alike(*before.clock, clock, was->start, was->finish) || dayChanged
                     || (was->unit > TLTaskInfo::Day && clock.clockPerTask() != before.clock->clockPerTask()));
             const double kept = reached ? fromDuration(clock, unsigned(qMax(0.0, was->net)), was->unit) : was->worked;
             // Laid from its stored duration, the task holds it to the stored duration's own

@@ -34,6 +34,10 @@
 // each timed from the key to the settled screen (firstPageDownMs, slowestPageDownMs) and the
 // key's handling alone (slowestKeyMs): a page shows the same number of rows whatever the plan
 // holds, so 1,000,000 tasks answer as 100,000 do, < 100 ms.
+// idleAfterOpening/<tasks>: once the opened plan's first frame is painted, the longest the
+// event loop waits while the window's idle work runs (slowestIdleWaitMs: the late dates in
+// parts, the undo history's copy of every task; a key pressed then waits as long, < 100 ms),
+// and how long the late dates take to be counted (lateDatesMs).
 #include "grid/gttreeview.h"
 #include "shell/mainwindow.h"
 #include "testsupport/projectfixture.h"
@@ -620,6 +624,54 @@ void saveInWindow(benchmark::State &state)
     }
 }
 
+void idleAfterOpening(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    BenchApplication *app = benchApp();
+    for (auto _ : state) {
+        MainWindow window;
+        window.resize(1500, 900);
+        window.show();
+        settle(app->now());
+        window.finishBuilding();
+        window.otherClientOpen(packagePath(tasks, false));
+        TLDocument *doc = window.currentDocument();
+        if (!doc || doc->taskCount() < tasks) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        // The first frame of the plan, then the idle work: the late dates are counted when
+        // the window has nothing else to do.
+        const qint64 opened = app->now();
+        while (app->lastPaint() <= opened)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        qint64 longest = 0;
+        qint64 last = app->now();
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = app->now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        tick.start();
+        const qint64 began = app->now();
+        qint64 counted = 0;
+        while (app->now() - began < qint64(600) * 1000000000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!doc->lateDatesDue() && counted == 0)
+                counted = app->now();
+            // A second more for what follows the late dates.
+            if (counted != 0 && app->now() - counted > 1000000000)
+                break;
+        }
+        tick.stop();
+        state.SetIterationTime(double(counted - began) / 1e9);
+        state.counters["slowestIdleWaitMs"] = longest / 1e6;
+        state.counters["lateDatesMs"] = (counted - began) / 1e6;
+    }
+}
+
 } // namespace
 
 BENCHMARK(keyToSettled)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -637,6 +689,7 @@ BENCHMARK(resourceStatusSwitches)
     ->Iterations(1)
     ->UseManualTime();
 BENCHMARK(pageDown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(idleAfterOpening)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(undoRedoIndent)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(saveInWindow)
     ->Args({ 100000, 0 })
