@@ -533,6 +533,21 @@ def file_stamp(path):
     return st.st_ino, st.st_mtime_ns
 
 
+def duration_cell(desk, watcher):
+    """Makes the Duration cell of a row a third down current. Returns the band of rows around
+    it, across the window: Down moves the current cell out of it and the next row's into it,
+    and nothing else draws there meanwhile."""
+    rows = sorted(bar_rows(desk.still_shot(timeout=60)))
+    y = rows[len(rows) // 3] if rows else 400
+    desk.click(15, y)
+    while watcher.wait_painted(timeout=1.5) is not None:
+        pass
+    desk.xdo("key", "Right", "Right", "Right", "Right")
+    while watcher.wait_painted(timeout=1.0) is not None:
+        pass
+    return (0, max(0, y - 45), desk.width, min(desk.height, y + 75))
+
+
 def measure_saves(program, path, saves):
     """A duration typed into a row and committed, then Ctrl+S and Down sent at once, `saves`
     times: seconds from Down until a paint shows the current row moved, and from Ctrl+S until
@@ -543,17 +558,7 @@ def measure_saves(program, path, saves):
         app = open_settled(desk, watcher, program, path)
         copy = os.path.join(desk.root, os.path.basename(path))
         opened = resident_kib(app.pid)
-        rows = sorted(bar_rows(desk.still_shot(timeout=60)))
-        y = rows[len(rows) // 3] if rows else 400
-        desk.click(15, y)
-        while watcher.wait_painted(timeout=1.5) is not None:
-            pass
-        desk.xdo("key", "Right", "Right", "Right", "Right")
-        while watcher.wait_painted(timeout=1.0) is not None:
-            pass
-        # The band of rows around the current one, across the window: Down moves the current
-        # cell out of it and the next row's into it, and nothing else draws there meanwhile.
-        band = (0, max(0, y - 45), desk.width, min(desk.height, y + 75))
+        band = duration_cell(desk, watcher)
         waits, whole = [], []
         days = 0
         for i in range(saves):
@@ -605,20 +610,13 @@ def settings_file(desk, body):
 
 
 def edit_row(desk, watcher):
-    """Clicks a row a third down, types a duration into it and commits it: the plan has an
-    unsaved edit. Returns the band of rows around it, across the window."""
-    rows = sorted(bar_rows(desk.still_shot(timeout=60)))
-    y = rows[len(rows) // 3] if rows else 400
-    desk.click(15, y)
-    while watcher.wait_painted(timeout=1.5) is not None:
-        pass
-    desk.xdo("key", "Right", "Right", "Right", "Right")
-    while watcher.wait_painted(timeout=1.0) is not None:
-        pass
+    """Types a duration into a row a third down and commits it: the plan has an unsaved edit.
+    Returns the band of rows around it, across the window."""
+    band = duration_cell(desk, watcher)
     desk.xdo("key", "3")
     desk.settle(1.0)
     key_to_settled(desk, watcher, "Return", timeout=120)
-    return (0, max(0, y - 45), desk.width, min(desk.height, y + 75))
+    return band
 
 
 def key_answer(desk, watcher, band, key, timeout=120):

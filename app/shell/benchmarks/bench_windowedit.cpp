@@ -118,6 +118,29 @@ qint64 settle(qint64 since, int quietMs = 600, int capMs = 30000)
     return app->lastPaint() > since ? app->lastPaint() - since : -1;
 }
 
+// The longest the event loop goes without turning once started: a key pressed then waits
+// as long.
+struct LoopWaits
+{
+    LoopWaits()
+    {
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = benchApp()->now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+    }
+    void start()
+    {
+        last = benchApp()->now();
+        tick.start();
+    }
+    QTimer tick;
+    qint64 longest = 0;
+    qint64 last = 0;
+};
+
 double statusMiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -283,22 +306,9 @@ void memoryPerEdit(benchmark::State &state)
         // The longest the event loop waits once a push's keys are handled: the frame, the
         // late dates counted after it and the undo history's comparison, in the slices
         // they take. A key pressed then waits as long.
-        BenchApplication *app = benchApp();
-        qint64 longest = 0;
-        qint64 last = 0;
-        QTimer tick;
-        tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = app->now();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        if (pushing) {
-            w.afterKeys = [&] {
-                last = app->now();
-                tick.start();
-            };
-        }
+        LoopWaits waits;
+        if (pushing)
+            w.afterKeys = [&waits] { waits.start(); };
         QElapsedTimer timer;
         timer.start();
         for (int i = 1; i <= 60; ++i) {
@@ -307,7 +317,7 @@ void memoryPerEdit(benchmark::State &state)
                 const TLTaskInfo *last = doc->getTaskInfoAt(doc->taskCount() - 1);
                 const unsigned int finishBefore = last ? last->Finish : 0;
                 w.editDuration(QString::number(i + 1));
-                tick.stop();
+                waits.tick.stop();
                 pushed += last && last->Finish != finishBefore ? doc->taskCount() - 1 : 0;
             } else {
                 w.addTask(300);
@@ -328,7 +338,7 @@ void memoryPerEdit(benchmark::State &state)
         state.counters["undoSteps"] = double(doc->m_actionManager.m_undoStack.size());
         if (pushing) {
             state.counters["pushedTasks"] = pushed / 60.0;
-            state.counters["slowestWaitAfterPushMs"] = longest / 1e6;
+            state.counters["slowestWaitAfterPushMs"] = waits.longest / 1e6;
             // What the steps keep of the pushed tasks, beside what the resident set says.
             double kept = 0.0;
             for (const TLOpeAction *action : doc->m_actionManager.m_undoStack) {
@@ -645,16 +655,8 @@ void idleAfterOpening(benchmark::State &state)
         const qint64 opened = app->now();
         while (app->lastPaint() <= opened)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        qint64 longest = 0;
-        qint64 last = app->now();
-        QTimer tick;
-        tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = app->now();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        tick.start();
+        LoopWaits waits;
+        waits.start();
         const qint64 began = app->now();
         qint64 counted = 0;
         while (app->now() - began < qint64(600) * 1000000000) {
@@ -665,9 +667,9 @@ void idleAfterOpening(benchmark::State &state)
             if (counted != 0 && app->now() - counted > 1000000000)
                 break;
         }
-        tick.stop();
+        waits.tick.stop();
         state.SetIterationTime(double(counted - began) / 1e9);
-        state.counters["slowestIdleWaitMs"] = longest / 1e6;
+        state.counters["slowestIdleWaitMs"] = waits.longest / 1e6;
         state.counters["lateDatesMs"] = (counted - began) / 1e6;
     }
 }
