@@ -82,6 +82,20 @@ void TestWorkingTimeChange::changeKeepsWhatTasksHold_data()
     }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
         w.hours = { { 9 * 3600, 12 * 3600 }, { 13 * 3600, 18 * 3600 } };
     }) << 0u;
+    // A day's task on Saturday 13 January, which two exceptions give hours of their own that
+    // together cover its window: new hours of the day make a day of duration shorter, and the
+    // task with it, though the Saturday's own periods stay as they were. It kept its old day.
+    QTest::newRow("new hours under a Saturday of two exceptions") << Plan([](TLDocument &doc) {
+        const QDate saturday(2024, 1, 13);
+        doc.m_calendars.append(new TLCalendar(
+            TLEditRoutes::exceptionOn(saturday, true, { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 17 * 3600 } })));
+        doc.m_calendars.append(new TLCalendar(
+            TLEditRoutes::exceptionOn(saturday, true, { { 7 * 3600, 11 * 3600 }, { 12 * 3600, 16 * 3600 } })));
+        doc.calendarsChanged();
+        return taskOf(doc, day(13), day(13) + 76800, TLTaskInfo::Day);
+    }) << QStringLiteral("working time (hours)") << Change([](TLEditRoutes::WorkingTime &w) {
+        w.hours = { { 8 * 3600, 12 * 3600 }, { 13 * 3600, 16 * 3600 } };
+    }) << day(13) + 75600;
     // A task in months split from Wednesday 10 to Saturday 13 January: a holiday in June
     // leaves it as it was. Its gap was laid again, its end moved off the Saturday, two days
     // longer.

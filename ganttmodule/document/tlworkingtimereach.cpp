@@ -55,9 +55,16 @@ void TLWorkingTimeReach::compare()
     m_hours = TLTaskInfo::dayWorkSecs(m_doc) != m_dayBefore;
     m_changedUpTo.resize(m_before.size() + 1);
     m_changedUpTo[0] = 0;
-    for (int i = 0; i < m_before.size(); ++i)
-        m_changedUpTo[i + 1] = m_changedUpTo.at(i) + (dateWork(m_first + i) != m_before.at(i) ? 1 : 0);
+    m_ownUpTo.resize(m_before.size() + 1);
+    m_ownUpTo[0] = 0;
+    for (int i = 0; i < m_before.size(); ++i) {
+        const QVector<qint64> now = dateWork(m_first + i);
+        m_changedUpTo[i + 1] = m_changedUpTo.at(i) + (now != m_before.at(i) ? 1 : 0);
+        m_ownUpTo[i + 1] = m_ownUpTo.at(i) + (ownPeriods(now) || ownPeriods(m_before.at(i)) ? 1 : 0);
+    }
 }
+
+bool TLWorkingTimeReach::ownPeriods(const QVector<qint64> &work) { return work.contains(ownMark); }
 
 bool TLWorkingTimeReach::reaches(const TLTaskInfo *task) const
 {
@@ -66,6 +73,8 @@ bool TLWorkingTimeReach::reaches(const TLTaskInfo *task) const
     const qint64 first = TLLocalDays::dateOf(task->Start).toJulianDay() - m_first;
     const qint64 last = TLLocalDays::dateOf(std::max(task->Start, task->Finish)).toJulianDay() - m_first;
     if (first < 0 || last + 1 >= m_changedUpTo.size())
+        return true;
+    if (m_hours && task->DurationUnits > TLTaskInfo::Month && m_ownUpTo.at(int(last + 1)) != m_ownUpTo.at(int(first)))
         return true;
     return m_changedUpTo.at(int(last + 1)) != m_changedUpTo.at(int(first));
 }
@@ -100,6 +109,7 @@ QVector<qint64> TLWorkingTimeReach::dateWork(qint64 julianDay) const
             periods.append({ period->start, period->finish });
     }
     std::sort(periods.begin(), periods.end());
+    work.append(ownMark);
     for (int i = 0; i < periods.size(); ++i) {
         qint64 finish = periods.at(i).second;
         const qint64 start = periods.at(i).first;

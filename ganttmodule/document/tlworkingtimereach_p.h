@@ -28,6 +28,9 @@ private:
     // What a date works: whether it works at all, its breaks in task time and the periods
     // of the exceptions covering it.
     QVector<qint64> dateWork(qint64 julianDay) const;
+    // What marks the periods of a date's own in what it works.
+    static constexpr qint64 ownMark = -1;
+    static bool ownPeriods(const QVector<qint64> &work);
 
     TLDocumentBase *m_doc = nullptr;
     qint64 m_first = 0; // Julian day of the first date taken
@@ -37,6 +40,10 @@ private:
     bool m_all = false;
     // Dates that work otherwise up to each date taken, so that a span asks in two looks.
     QVector<int> m_changedUpTo;
+    // Dates with periods of their own (an exception's hours) up to each date taken: a day of
+    // duration is a plain day's work, so new hours of the day reach a task in days or weeks
+    // there even where the date's own periods stay as they were.
+    QVector<int> m_ownUpTo;
 };
 
 #endif

@@ -57,6 +57,7 @@ private slots:
     void startsOnOpenWithEntriesByDocumentState();
     void newEntryCreatesProjectsAndCloses();
     void saveEntrySavesOrShowsSaveAs();
+    void escapeLeavesTheFileView();
     void closeEntry();
     void exitCancelledKeepsTheWindow();
     void categoriesSwitchAndRefreshOnlyOnChange();
@@ -293,6 +294,25 @@ void TestBackstage::saveEntrySavesOrShowsSaveAs()
     QCOMPARE(window.saveFolderList()->count(), 2);
     QCOMPARE(row(window.saveFolderList(), 0)->toolTip(), m_dir->path());
     QVERIFY(DialogSeam::asked().isEmpty());
+}
+
+// Escape leaves the File view for the plan, the keys going on to the grid. The window's
+// own Escape shortcut took the key, and the view stayed.
+void TestBackstage::escapeLeavesTheFileView()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.newDrawing();
+    QApplication::setActiveWindow(&window);
+    window.treeView()->setFocus();
+    QTRY_VERIFY(window.treeView()->hasFocus());
+    window.jumpToFirstPage();
+    window.backstageView()->open();
+    QTRY_VERIFY(QApplication::focusWidget() && !window.treeView()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window.backstageView()->isOpen());
+    QTRY_VERIFY(window.treeView()->hasFocus());
 }
 
 void TestBackstage::closeEntry()
