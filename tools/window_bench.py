@@ -773,15 +773,21 @@ def main():
     generator = os.path.join(build, "tools", "tlprojectgen")
     work = os.path.join(build, "window-bench")
     os.makedirs(work, exist_ok=True)
+
+    def generated(tasks, chain=False):
+        """The generated package of that many tasks, made once and kept for later runs."""
+        path = os.path.join(work, "%s-%d.tlpx" % ("chain" if chain else "generated", tasks))
+        if not os.path.exists(path):
+            subprocess.run([generator, str(tasks), path] + (["--chain"] if chain else []), check=True)
+        return path
+
     programs = [("", program)]
     if against:
         programs = [("old ", os.path.join(against, "bin", "Tavloplan")), ("new ", program)]
     if flags["--save"]:
         failed = False
         for tasks in counts:
-            path = os.path.join(work, "generated-%d.tlpx" % tasks)
-            if not os.path.exists(path):
-                subprocess.run([generator, str(tasks), path], check=True)
+            path = generated(tasks)
             for _ in range(runs):
                 for label, binary in programs:
                     opened, waits, whole, problem = measure_saves(binary, path, 5)
@@ -794,9 +800,7 @@ def main():
     if flags["--autosave"] or flags["--save-as"]:
         failed = False
         for tasks in counts:
-            path = os.path.join(work, "generated-%d.tlpx" % tasks)
-            if not os.path.exists(path):
-                subprocess.run([generator, str(tasks), path], check=True)
+            path = generated(tasks)
             for _ in range(runs):
                 for label, binary in programs:
                     problem = ""
@@ -819,18 +823,14 @@ def main():
             for _ in range(runs):
                 for label, binary in programs:
                     if flags["--push"]:
-                        path = os.path.join(work, "chain-%d.tlpx" % tasks)
-                        if not os.path.exists(path):
-                            subprocess.run([generator, str(tasks), path, "--chain"], check=True)
+                        path = generated(tasks, chain=True)
                         opened, pushes, memory, undos, after = measure_push(binary, path, 10)
                         print("%s%d-task chain: opened %.0f MiB; pushing edit (ms) %s; MiB after each %s; "
                               "undo (ms) %s; MiB after the undos %.0f"
                               % (label, tasks, opened / 1024.0, ms(pushes), mib(memory), ms(undos), after / 1024.0),
                               flush=True)
                     if flags["--switch"]:
-                        path = os.path.join(work, "generated-%d.tlpx" % tasks)
-                        if not os.path.exists(path):
-                            subprocess.run([generator, str(tasks), path], check=True)
+                        path = generated(tasks)
                         opened, enters, leaves, memory = measure_switches(binary, path, 5)
                         print("%s%d tasks: opened %.0f MiB; Resource Status (ms) %s; back (ms) %s; "
                               "MiB after each round trip %s"
@@ -839,9 +839,7 @@ def main():
     if flags["--edits"]:
         failed = False
         for tasks in counts:
-            path = os.path.join(work, "generated-%d.tlpx" % tasks)
-            if not os.path.exists(path):
-                subprocess.run([generator, str(tasks), path], check=True)
+            path = generated(tasks)
             # With --against, the two programs in turns, so that both meet the same load.
             programs = [("", program)]
             if against:

@@ -95,13 +95,15 @@ void GanttGraphicsView::init()
     connect(&m_shadowWork, &QTimer::timeout, this, [this] {
         if (!m_document)
             return;
-        // The index of the task names, which the first Add Task would otherwise build.
+        // The index of the task names, which the first Add Task would otherwise build, in
+        // parts as the late dates are: input is handled between them.
         if (!m_document->taskNamesCounted()) {
-            m_document->countTaskNames();
+            m_document->countTaskNamesPart(s_lateDatesPartMs);
             m_shadowWork.start();
             return;
         }
-        m_document->m_actionManager.settleWhenIdle();
+        if (!m_document->m_actionManager.settlePartWhenIdle(s_lateDatesPartMs))
+            m_shadowWork.start();
     });
     connect(&m_idleWork, &QTimer::timeout, this, [this] {
         if (!m_document)

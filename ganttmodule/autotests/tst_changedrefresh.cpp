@@ -293,16 +293,23 @@ void TestChangedRefresh::rowsCountedAheadCountAgainAfterAChange()
 // them, the tasks the parts had counted before a change included.
 void TestChangedRefresh::lateDatesCountedInParts_data()
 {
+    // Parts of 256 tasks: the 2,000 are counted in eight, then what the count measured is
+    // kept in parts too.
     QTest::addColumn<QString>("between");
-    QTest::newRow("nothing") << QStringLiteral("nothing");
-    QTest::newRow("a read") << QStringLiteral("read");
-    QTest::newRow("a change left due") << QStringLiteral("due");
-    QTest::newRow("a change counted at once") << QStringLiteral("now");
+    QTest::addColumn<bool>("keeping");
+    for (const bool keeping : { false, true }) {
+        const char *phase = keeping ? "keeping" : "counting";
+        QTest::addRow("nothing, %s", phase) << QStringLiteral("nothing") << keeping;
+        QTest::addRow("a read, %s", phase) << QStringLiteral("read") << keeping;
+        QTest::addRow("a change left due, %s", phase) << QStringLiteral("due") << keeping;
+        QTest::addRow("a change counted at once, %s", phase) << QStringLiteral("now") << keeping;
+    }
 }
 
 void TestChangedRefresh::lateDatesCountedInParts()
 {
     QFETCH(QString, between);
+    QFETCH(bool, keeping);
     TLDocument doc;
     generate(doc, 5, 2000);
     doc.updateChangedTaskEarlyLate();
@@ -312,10 +319,14 @@ void TestChangedRefresh::lateDatesCountedInParts()
     }
     doc.deferLateDates();
     int parts = 0;
-    while (parts < 2 && !doc.countLateDatesPart(0))
+    // Past the first look and the making of the tables, a few parts into the count, or
+    // a part into the keeping.
+    while ((keeping ? !doc.keepingLateDates() : parts < 5) && !doc.countLateDatesPart(0))
         ++parts;
-    QCOMPARE(parts, 2);
+    if (keeping)
+        doc.countLateDatesPart(0);
     QVERIFY(doc.lateDatesDue());
+    QCOMPARE(doc.keepingLateDates(), keeping);
     if (between == QLatin1String("read")) {
         doc.settleLateDates();
         QVERIFY(!doc.lateDatesDue());

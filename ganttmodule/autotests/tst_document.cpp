@@ -23,6 +23,7 @@ private slots:
     void rowGeometryAgreesWithWalk();
     void milestoneHit();
     void uniqueNames();
+    void namesCountedInParts();
     void totalsAndExtremes();
     void minorUnit();
     void dependRebuild();
@@ -363,6 +364,46 @@ void TestDocument::uniqueNames()
     doc.getTaskInfoAt(1)->Name.append(QStringLiteral("x"));
     QCOMPARE(doc.getTaskInfoByName(QStringLiteral("Design5x")), doc.getTaskInfoAt(1));
     QVERIFY(!doc.getTaskInfoByName(QStringLiteral("Design5")));
+}
+
+void TestDocument::namesCountedInParts()
+{
+    // Counted while idle in parts with the list changed between them, before and past the
+    // part counted so far: the counts come out as one count of the list as it ends.
+    TLDocument doc;
+    const int tasks = 20000;
+    for (int id = 1; id <= tasks; ++id)
+        addTask(doc, unsigned(id));
+    QVERIFY(!doc.taskNamesCounted());
+    unsigned int next = tasks;
+    int parts = 0;
+    while (!doc.countTaskNamesPart(0)) { // parts of 1,024 tasks
+        ++parts;
+        auto *front = new TLTaskInfo;
+        front->ID = ++next;
+        front->Name = QStringLiteral("Front %1").arg(parts);
+        doc.insertTaskInfoAt(0, front);
+        delete doc.takeTaskInfoAt(2); // "Task 2", "Task 3", ... in turn
+        doc.getTaskInfoAt(5)->Name = QStringLiteral("Renamed %1").arg(parts);
+        doc.moveTaskInfo(1, doc.taskList().size() - 1);
+        delete doc.takeTaskInfoAt(doc.taskList().size() - 2);
+        QVERIFY(!doc.taskNamesCounted());
+    }
+    QVERIFY(doc.taskNamesCounted());
+    QVERIFY(parts > 10);
+    QSet<QString> names;
+    for (const TLTaskInfo *task : doc.taskList())
+        names.insert(task->Name);
+    for (unsigned int id = 1; id <= next; ++id) {
+        for (const QString &name : { QStringLiteral("Task %1").arg(id), QStringLiteral("Front %1").arg(id),
+                 QStringLiteral("Renamed %1").arg(id) })
+            QCOMPARE(doc.isHaveSameTaskName(name), names.contains(name));
+    }
+    int free = 2;
+    while (names.contains(QStringLiteral("Task 7%1").arg(free)))
+        ++free;
+    const QString seven = QStringLiteral("Task 7");
+    QCOMPARE(doc.differentSuffixTaskName(seven, false), names.contains(seven) ? seven + QString::number(free) : seven);
 }
 
 void TestDocument::totalsAndExtremes()

@@ -190,6 +190,7 @@ private slots:
     void failedExchangeDropped();
     void randomOutlineEdits();
     void insertStepsKeepWhatTheyChanged();
+    void historyComparedInParts();
     void pushStepsKeepWhatTheyMoved();
     void stepThatChangedNothingAfterDelete();
     void randomOutlineEditsWithEmptySteps();
@@ -678,6 +679,70 @@ void TestUndoStack::insertStepsKeepWhatTheyChanged()
     QVERIFY(fingerprint(doc) == states.last());
     actions.redo();
     QVERIFY(fingerprint(doc) == after);
+}
+
+// The history compares every task with its copy while idle in parts, edits made between
+// them: an edit ends the pass, the next starts over, and the copies it leaves are what one
+// whole comparison leaves. Undo and redo give every state back.
+void TestUndoStack::historyComparedInParts()
+{
+    TLDocument doc;
+    TLProjectGenerator(11, 6000).generate(doc);
+    ChainFixture::settleAsOpened(doc);
+    ActionManager &actions = doc.m_actionManager;
+    const auto copiesAreTheTasks = [&doc, &actions] {
+        const TaskShadow &shadow = actions.m_taskShadow;
+        QCOMPARE(shadow.entries().size(), doc.taskCount());
+        QCOMPARE(shadow.order().size(), doc.taskCount());
+        for (int pos = 0; pos < doc.taskCount(); ++pos) {
+            const TLTaskInfo *task = doc.getTaskInfoAt(pos);
+            QCOMPARE(shadow.order().at(pos), task->ID);
+            const TLTaskInfo *copy = shadow.entries().value(task->ID).task.get();
+            QVERIFY(copy && TLTaskCopy::sameBars(*copy, *task) && TLTaskCopy::sameButBars(*copy, *task));
+        }
+    };
+    // A value counted behind the pass, as the idle counts do, without a step.
+    for (int parts = 0; !actions.settlePartWhenIdle(0);) {
+        if (++parts == 2) {
+            doc.getTaskInfoAt(0)->RemainingCost += 1;
+            doc.touchTasks();
+        }
+    }
+    QVERIFY(actions.shadowCurrent());
+    copiesAreTheTasks();
+    if (QTest::currentTestFailed())
+        return;
+    QStringList states { fingerprint(doc) };
+    for (int edit = 0; edit < 4; ++edit) {
+        int parts = 0;
+        while (!actions.settlePartWhenIdle(0)) { // parts of 1,024 tasks
+            QVERIFY(!actions.shadowCurrent());
+            if (++parts != 3)
+                continue;
+            // Behind the part compared and ahead of it, in turn.
+            TLTaskInfo *task = doc.getTaskInfoAt(edit % 2 ? doc.taskCount() - 2 : 1);
+            if (edit < 2)
+                QVERIFY(TLTaskEdits::setDuration(&doc, task, 3.5 + edit) != 0);
+            else
+                QVERIFY(TLTaskEdits::insertTask(&doc, edit % 2 ? doc.visibleRowCount() - 1 : 2) != 0);
+            doc.m_taskCollection->updateRageAndTaskPoint();
+            states.append(fingerprint(doc));
+        }
+        QVERIFY(parts >= 3);
+        QVERIFY(actions.shadowCurrent());
+        copiesAreTheTasks();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(actions.m_undoStack.size(), 4);
+    for (int i = 3; i >= 0; --i) {
+        actions.undo();
+        QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("undo back to state %1").arg(i)));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        actions.redo();
+        QVERIFY2(fingerprint(doc) == states.at(i), qPrintable(QStringLiteral("redo to state %1").arg(i)));
+    }
 }
 
 // Longer and longer durations of a chain's first task, each pushing every task after it, as

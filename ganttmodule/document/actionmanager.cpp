@@ -89,6 +89,30 @@ void ActionManager::settleWhenIdle()
     m_shadowStamp = m_document->taskStamp();
 }
 
+bool ActionManager::settlePartWhenIdle(int budgetMs)
+{
+    if (!m_document)
+        return true;
+    m_document->settleLateDates();
+    m_document->settleFirstWidths();
+    if (s_undoAction)
+        return true;
+    // A step left to sort out its tasks does it in the pass that compares them: in one piece.
+    bool synced = settleDeferredSteps();
+    if (!synced) {
+        // Half compared, the copies are no step's to share: a step opening between the parts
+        // compares every task itself, and that ends this pass.
+        m_shadowCurrent = false;
+        const TaskShadow::PartResult part = m_taskShadow.syncPart(m_document, qint64(qMax(0, budgetMs)) * 1000000);
+        if (part == TaskShadow::More)
+            return false;
+        synced = part == TaskShadow::Done;
+    }
+    m_shadowCurrent = synced;
+    m_shadowStamp = m_document->taskStamp();
+    return true;
+}
+
 bool ActionManager::shadowCurrent() const
 {
     return m_shadowCurrent && m_document && m_shadowStamp == m_document->taskStamp();

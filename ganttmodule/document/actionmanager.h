@@ -61,6 +61,9 @@ public:
     // that the next step finds its copies ready and compared rather than comparing every
     // task as it opens. Nothing while a step is open.
     void settleWhenIdle();
+    // The same in parts of about `budgetMs` (at least 1,024 tasks compared), input handled
+    // between them: true once settled.
+    bool settlePartWhenIdle(int budgetMs);
     // Whether the shadow was brought up to the document when idle and no task was touched
     // since (TLDocumentBase::taskStamp): a step opening now may share it as it is.
     bool shadowCurrent() const;

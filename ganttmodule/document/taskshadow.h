@@ -47,6 +47,17 @@ public:
     // same pass that brings them up to date. Tasks without a copy are not listed. A copy
     // held by the shadow alone takes a moved bar in place (see Change).
     bool sync(const TLDocument *doc, QVector<Change> *changes = nullptr);
+    // The same sync without the list, in parts of about `budgetNs` (at least 1,024 tasks) while the event loop is
+    // idle: comparing a million tasks at once holds the window near a second. Synced when
+    // it returns Done or Damaged (sync's false); a part that finds the tasks touched since
+    // the last one (the document's task stamp moved) starts the pass over.
+    enum PartResult
+    {
+        Damaged,
+        Done,
+        More
+    };
+    PartResult syncPart(const TLDocument *doc, qint64 budgetNs);
     // How many times every task has been compared with its copy: the cost of a sync on a
     // large plan, counted rather than timed.
     int syncs() const { return m_syncs; }
@@ -62,11 +73,20 @@ public:
     bool fill(const TLDocument *doc, int budget);
 
 private:
+    // Brings one task's copy up to it; false for an id already seen in this pass.
+    bool syncTask(
+        int pos, const TLTaskInfo *task, const QList<double> &heights, quint64 generation, QVector<Change> *changes);
+    // Drops the copies whose task the pass did not see.
+    void dropUnseen(quint64 generation, QVector<Change> *changes);
+
     Entries m_entries;
     QVector<unsigned int> m_order;
     quint64 m_generation = 0;
     int m_fillFrom = 0;
     int m_syncs = 0;
+    // The pass syncPart goes on with: none while m_partFrom is -1.
+    int m_partFrom = -1;
+    quint64 m_partStamp = 0;
 };
 
 #endif

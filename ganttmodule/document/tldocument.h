@@ -34,6 +34,7 @@ class TLCalendar;
 class TLDayTime;
 class TLLateDateCache;
 class TLLateDateRun;
+class QElapsedTimer;
 class TLTaskCollection;
 class TLTaskInfo;
 struct TLDocumentPart;
@@ -119,6 +120,8 @@ public:
     // new task (when the event loop is idle) rather than by it.
     bool taskNamesCounted() const { return m_taskNames.counted(); }
     void countTaskNames() const;
+    // Counts on for about `budgetMs` (at least 1,024 tasks); true once every name is counted.
+    bool countTaskNamesPart(int budgetMs) const;
     unsigned int getMinStartSecs() const;
     unsigned int getMaxFinishSecs() const;
     double getToltalCost() const;
@@ -151,6 +154,8 @@ public:
     // the last part left it while the plan stays as it was; the late dates stay due until
     // it ends, so whatever reads them in between settles the rest first.
     bool countLateDatesPart(int budgetMs);
+    // Whether the count in parts has counted every task and is keeping what it measured.
+    bool keepingLateDates() const;
     void updateResourcesName();
     // The text updateResourcesName gives each of the tasks that has no sub-tasks: its own
     // resources.
@@ -533,6 +538,13 @@ private:
     // true once they are all counted.
     bool countLateDates(int budgetMs);
     bool goOnLateDates(int budgetMs);
+    // What the run counts from, looked at so that a change made between its parts that no
+    // edit announced is seen before the count is kept.
+    void takeLateInputs(TLLateDateRun *run);
+    // Leaves a run of the count for the next part.
+    void pauseLateDates(TLLateDateRun *run, const QElapsedTimer &clock);
+    // Drops the run, the plan having changed under it, and counts every task at once.
+    bool countLateDatesAgain();
 };
 
 #endif

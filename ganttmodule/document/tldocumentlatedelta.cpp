@@ -79,7 +79,10 @@ quint64 lateInputsKey(const TLDocument &doc, quint64 settings)
 {
     quint64 h = settings ^ 0x9E3779B97F4A7C15ull;
     const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
-    for (const TLTaskInfo *task : doc.taskList()) {
+    const QList<TLTaskInfo *> &tasks = doc.taskList();
+    for (int pos = 0; pos < tasks.size(); ++pos) {
+        prefetchTaskAhead(tasks, pos);
+        const TLTaskInfo *task = tasks.at(pos);
         mix(quint64(quintptr(task)));
         if (!task)
             continue;
@@ -102,6 +105,7 @@ bool sameInputs(const TLDocument &doc, TLLateDateRun &run)
     const bool same = run.inputs == lateInputsKey(doc, run.settings);
     run.lookNs = clock.nsecsElapsed();
     run.sinceLookNs = 0;
+    run.pausedSinceLook = false;
     return same;
 }
 
@@ -129,11 +133,19 @@ bool TLDocument::countLateDates(int budgetMs)
         // have counted three times what a look costs, and always before the count is
         // kept (goOnLateDates): a look at every part made the count of a million tasks
         // mostly looks, each part waiting a look's time before it began.
+        // At a million tasks a look costs more than a part may take: it is a part of its own.
         TLLateDateRun *run = m_lateDateRun;
         const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
-        if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings
-            && (run->sinceLookNs < 3 * run->lookNs || sameInputs(*this, *run)))
-            return goOnLateDates(budgetMs);
+        if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings) {
+            if (run->lastLookDue || run->sinceLookNs <= 3 * run->lookNs)
+                return goOnLateDates(budgetMs);
+            if (sameInputs(*this, *run)) {
+                if (budgetMs < 0)
+                    return goOnLateDates(budgetMs);
+                run->pausedSinceLook = true;
+                return false;
+            }
+        }
         delete m_lateDateRun;
         m_lateDateRun = nullptr;
         // Whatever keeps changing the plan between parts would keep a count in parts
@@ -260,13 +272,19 @@ bool TLDocument::countLateDates(int budgetMs)
     }
 
     if (full) {
-        auto *run = new TLLateDateRun(this);
+        auto *run = new TLLateDateRun;
         run->projectFinish = projectFinish;
         run->settings = settings;
         run->place = m_taskList.size() - 1;
         run->taskStamp = taskStamp();
         run->planStamp = planStamp();
         m_lateDateRun = run;
+        if (budgetMs >= 0) {
+            // The plan the parts count from, looked at before anything is read of it.
+            m_lateDatesDue = true;
+            takeLateInputs(run);
+            return false;
+        }
         return goOnLateDates(budgetMs);
     }
     if (affected.isEmpty())
@@ -292,66 +310,78 @@ bool TLDocument::countLateDates(int budgetMs)
 bool TLDocument::goOnLateDates(int budgetMs)
 {
     TLLateDateRun *run = m_lateDateRun;
-    TLLateDates &chains = run->chains;
+    QElapsedTimer clock;
+    clock.start();
+    if (!run->chains) {
+        run->chains.reset(new TLLateDates(this));
+        if (budgetMs >= 0) {
+            pauseLateDates(run, clock);
+            return false;
+        }
+    }
+    TLLateDates &chains = *run->chains;
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    if (!chains.sweepsInParts()) {
-        chains.updateAll(run->projectFinish);
-    } else {
-        QElapsedTimer clock;
-        clock.start();
-        // A few hundred tasks between looks at the clock: a look costs more than a task.
-        const int step = budgetMs < 0 ? m_taskList.size() : 256;
-        while (run->place >= 0 && !chains.metLoop()) {
-            run->place = chains.updateDown(run->projectFinish, run->place, step);
-            if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
-                // The plan the count goes on with, taken once: a count made whole needs none.
-                if (!run->inputsTaken) {
-                    QElapsedTimer look;
-                    look.start();
-                    run->inputs = lateInputsKey(*this, run->settings);
-                    run->inputsTaken = true;
-                    run->lookNs = look.nsecsElapsed();
-                } else {
-                    run->sinceLookNs += clock.nsecsElapsed();
-                }
-                m_lateDatesDue = true;
-                return false;
-            }
-        }
-        run->sinceLookNs += clock.nsecsElapsed();
-        // Parts counted since the last look are kept only on the plan they counted from.
-        if (run->inputsTaken && run->sinceLookNs > 0 && !chains.metLoop() && !sameInputs(*this, *run)) {
-            delete m_lateDateRun;
-            m_lateDateRun = nullptr;
-            return countLateDates(-1);
-        }
-        // After a loop of links the pass counts every task again from the first.
-        if (chains.metLoop())
+    if (run->keepPlace < 0) {
+        if (!chains.sweepsInParts()) {
             chains.updateAll(run->projectFinish);
+        } else {
+            // A few hundred tasks between looks at the clock: a look costs more than a task.
+            const int step = budgetMs < 0 ? m_taskList.size() : 256;
+            while (run->place >= 0 && !chains.metLoop()) {
+                run->place = chains.updateDown(run->projectFinish, run->place, step);
+                if (budgetMs >= 0 && run->place >= 0 && clock.elapsed() >= budgetMs) {
+                    pauseLateDates(run, clock);
+                    return false;
+                }
+            }
+            // After a loop of links the pass counts every task again from the first.
+            if (chains.metLoop())
+                chains.updateAll(run->projectFinish);
+        }
+        // As updateAllTaskEarlyLate, keeping what the pass measured of every task. The
+        // entries are written over where the tasks are the ones the cache knows, as after
+        // a moved finish: no table built again.
+        run->keeping = m_lateDateCache ? m_lateDateCache : new TLLateDateCache;
+        m_lateDateCache = nullptr;
+        run->keeping->m_settings = run->settings;
+        run->keeping->m_projectFinish = run->projectFinish;
+        run->keeping->m_loops = chains.metLoop();
+        // What settleLateDatesOf counted ahead while the parts ran is counted now.
+        run->keeping->m_countedAhead.clear();
+        if (run->keeping->m_entries.isEmpty())
+            run->keeping->m_entries.reserve(m_taskList.size());
+        run->keepPlace = 0;
     }
-    // As updateAllTaskEarlyLate, keeping what the pass measured of every task.
-    TLLateDateCache *cache = m_lateDateCache;
-    if (!cache) {
-        cache = new TLLateDateCache;
-        m_lateDateCache = cache;
-    }
-    cache->m_settings = run->settings;
-    cache->m_projectFinish = run->projectFinish;
-    cache->m_loops = chains.metLoop();
-    // What settleLateDatesOf counted ahead while the parts ran is counted now.
-    cache->m_countedAhead.clear();
-    // The entries are written over where the tasks are the ones the cache knows, as
-    // after a moved finish: no table built again. A table that then holds more
-    // entries than tasks (some removed, or repeated ids) is built again.
-    int tasks = 0;
-    for (const TLTaskInfo *task : qAsConst(m_taskList)) {
+    TLLateDateCache *cache = run->keeping;
+    for (; run->keepPlace < m_taskList.size(); ++run->keepPlace) {
+        const TLTaskInfo *task = m_taskList.at(run->keepPlace);
         if (task) {
             takeMeasures(cache->m_entries[task->ID], task, chains);
-            ++tasks;
+            ++run->kept;
+        }
+        if (budgetMs >= 0 && (run->keepPlace & 255) == 255 && run->keepPlace + 1 < m_taskList.size()
+            && clock.elapsed() >= budgetMs) {
+            ++run->keepPlace;
+            pauseLateDates(run, clock);
+            return false;
         }
     }
-    if (cache->m_entries.size() != tasks) {
+    // The parts' count and the entries kept over them hold the plan as it was when each was
+    // made: they go only on the plan the first look saw. The last look, after the event loop
+    // ran, takes a part of its own.
+    if (run->pausedSinceLook) {
+        if (budgetMs >= 0 && !run->lastLookDue) {
+            run->lastLookDue = true;
+            pauseLateDates(run, clock);
+            return false;
+        }
+        if (!sameInputs(*this, *run))
+            return countLateDatesAgain();
+    }
+    // A table that holds more entries than tasks (some removed, or repeated ids) is built
+    // again.
+    if (cache->m_entries.size() != run->kept) {
         cache->m_entries.clear();
         cache->m_entries.reserve(m_taskList.size());
         for (const TLTaskInfo *task : qAsConst(m_taskList)) {
@@ -359,10 +389,39 @@ bool TLDocument::goOnLateDates(int budgetMs)
                 takeMeasures(cache->m_entries[task->ID], task, chains);
         }
     }
+    run->keeping = nullptr;
+    delete m_lateDateCache;
+    m_lateDateCache = cache;
     delete m_lateDateRun;
     m_lateDateRun = nullptr;
     m_lateDatesDue = false;
     return true;
+}
+
+bool TLDocument::keepingLateDates() const { return m_lateDateRun && m_lateDateRun->keepPlace >= 0; }
+
+void TLDocument::takeLateInputs(TLLateDateRun *run)
+{
+    QElapsedTimer look;
+    look.start();
+    run->inputs = lateInputsKey(*this, run->settings);
+    run->lookNs = look.nsecsElapsed();
+    run->sinceLookNs = 0;
+    run->pausedSinceLook = false;
+}
+
+void TLDocument::pauseLateDates(TLLateDateRun *run, const QElapsedTimer &clock)
+{
+    run->sinceLookNs += clock.nsecsElapsed();
+    run->pausedSinceLook = true;
+    m_lateDatesDue = true;
+}
+
+bool TLDocument::countLateDatesAgain()
+{
+    delete m_lateDateRun;
+    m_lateDateRun = nullptr;
+    return countLateDates(-1);
 }
 
 void TLDocument::settleLateDatesOf(const QVector<TLTaskInfo *> &tasks)

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 #include "model/tllatedates.h"
 
 class TLDocument;
@@ -63,11 +65,13 @@ public:
 class TLLateDateRun
 {
 public:
-    explicit TLLateDateRun(TLDocumentBase *doc)
-        : chains(doc)
-    {
-    }
-    TLLateDates chains;
+    TLLateDateRun() = default;
+    ~TLLateDateRun() { delete keeping; }
+    TLLateDateRun(const TLLateDateRun &) = delete;
+    TLLateDateRun &operator=(const TLLateDateRun &) = delete;
+    // The pass's tables, made in a part of their own: at a million tasks the making costs
+    // as much as several parts of the count.
+    std::unique_ptr<TLLateDates> chains;
     unsigned int projectFinish = 0;
     quint64 settings = 0;
     int place = -1;
@@ -75,11 +79,22 @@ public:
     quint64 planStamp = 0;
     // All the count reads of the plan, as the key of TLLateDateCache::m_countedAheadKey.
     quint64 inputs = 0;
-    bool inputsTaken = false;
     // What one look at every task's inputs took, and the counting done since the last
     // look: at a million tasks a look costs more than a part of the count.
     qint64 lookNs = 0;
     qint64 sinceLookNs = 0;
+    // Once every task is counted, what the pass measured is kept in parts too: a million
+    // entries made at once held the window more than half a second. The cache being made
+    // is the run's until it is whole; the document has none meanwhile, so that nothing
+    // takes a half-written one for the plan's.
+    TLLateDateCache *keeping = nullptr;
+    int keepPlace = -1; // the next task to keep; -1 while counting
+    int kept = 0; // tasks kept so far
+    // Whether the event loop ran since the last look: only then may the plan differ.
+    bool pausedSinceLook = false;
+    // The count is kept once a look finds the plan as it was: the look is due in a part
+    // of its own.
+    bool lastLookDue = false;
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "model/tltaskinfo.h"
 
+#include <QElapsedTimer>
+
 TLTaskNames::Seen TLTaskNames::seenOf(const TLTaskInfo *task)
 {
     Seen seen;
@@ -30,16 +32,47 @@ void TLTaskNames::uncount(const Seen &seen)
     }
 }
 
+bool TLTaskNames::countOn(const QList<TLTaskInfo *> &tasks, qint64 budgetNs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (m_seen.size() > tasks.size())
+        reset();
+    m_seen.reserve(tasks.size());
+    m_counts.reserve(tasks.size());
+    for (int pos = m_seen.size(); pos < tasks.size(); ++pos) {
+        prefetchTaskAhead(tasks, pos);
+        m_seen.append(seenOf(tasks.at(pos)));
+        count(m_seen.last());
+        if (budgetNs >= 0 && (pos & 1023) == 1023 && clock.nsecsElapsed() >= budgetNs)
+            return pos + 1 == tasks.size();
+    }
+    return true;
+}
+
+bool TLTaskNames::syncPart(const QList<TLTaskInfo *> &tasks, qint64 budgetNs)
+{
+    if (m_valid)
+        return true;
+    if (!countOn(tasks, qMax<qint64>(0, budgetNs)))
+        return false;
+    sync(tasks);
+    return true;
+}
+
 void TLTaskNames::sync(const QList<TLTaskInfo *> &tasks)
 {
-    if (!m_valid || m_seen.size() != tasks.size()) {
+    if (!m_valid) {
+        // On from a part counted while idle: a task renamed or moved since in that part is
+        // found by the look below, position by position.
+        const bool partCounted = !m_seen.isEmpty();
+        countOn(tasks, -1);
+        m_valid = true;
+        if (!partCounted)
+            return;
+    } else if (m_seen.size() != tasks.size()) {
         reset();
-        m_seen.reserve(tasks.size());
-        m_counts.reserve(tasks.size());
-        for (const TLTaskInfo *task : tasks) {
-            m_seen.append(seenOf(task));
-            count(m_seen.last());
-        }
+        countOn(tasks, -1);
         m_valid = true;
         return;
     }
@@ -58,7 +91,8 @@ void TLTaskNames::sync(const QList<TLTaskInfo *> &tasks)
 
 void TLTaskNames::inserted(int pos, const TLTaskInfo *task)
 {
-    if (!m_valid)
+    // Past the part counted so far, the count reaches it when it goes on.
+    if (!m_valid && (m_seen.isEmpty() || pos >= m_seen.size()))
         return;
     if (pos < 0 || pos > m_seen.size()) {
         reset();
@@ -70,7 +104,7 @@ void TLTaskNames::inserted(int pos, const TLTaskInfo *task)
 
 void TLTaskNames::removed(int pos)
 {
-    if (!m_valid)
+    if (!m_valid && pos >= m_seen.size())
         return;
     if (pos < 0 || pos >= m_seen.size()) {
         reset();

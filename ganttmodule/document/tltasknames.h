@@ -17,8 +17,13 @@ public:
     // Brings the counts up to the list. Names are implicitly shared, so an unchanged list
     // costs a pointer comparison per task; a task renamed through its field is seen here.
     void sync(const QList<TLTaskInfo *> &tasks);
+    // Counts on from where the last part stopped for about `budgetNs` (at least 1,024 tasks):
+    // a million names counted at once hold the window half a second. True once every task
+    // is counted.
+    bool syncPart(const QList<TLTaskInfo *> &tasks, qint64 budgetNs);
     // Kept in step with the list's own changes, so that an added task does not make the
-    // next look-up count every name again. Nothing is done while the counts are not taken.
+    // next look-up count every name again. Nothing is done while the counts are not taken;
+    // a change inside the part counted so far is followed there.
     void inserted(int pos, const TLTaskInfo *task);
     void removed(int pos);
     // Forgets everything; the next sync counts afresh.
@@ -40,7 +45,11 @@ private:
     void count(const Seen &seen);
     void uncount(const Seen &seen);
 
-    QVector<Seen> m_seen; // by list position
+    // Counts the tasks from m_seen's end on, until the list's end or, when `budgetNs` is not
+    // negative, until that time has passed at the end of a run of 1,024; true at the end.
+    bool countOn(const QList<TLTaskInfo *> &tasks, qint64 budgetNs);
+
+    QVector<Seen> m_seen; // by list position; while not valid, the part counted so far
     QHash<QString, int> m_counts; // trimmed name to how many tasks carry it
     bool m_valid = false;
     // Every one of m_base2 ... m_base(m_freeFrom - 1) is carried by a task: names only

@@ -53,6 +53,7 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
     m_placeOfId.assign(2 * size_t(list.size()) + 1024, -1);
     bool repeated = false;
     for (int place = 0; place < list.size(); ++place) {
+        prefetchTaskAhead(list, place);
         const TLTaskInfo *task = list.at(place);
         if (!task)
             continue;
