@@ -109,8 +109,8 @@ void GanttGraphicsView::init()
         if (!m_document)
             return;
         if (m_document->firstWidthsDue()) {
-            m_document->settleFirstWidths();
-            m_document->m_actionManager.fillShadowWhenIdle();
+            if (m_document->settleFirstWidthsPart(s_lateDatesPartMs))
+                m_document->m_actionManager.fillShadowWhenIdle();
             m_idleWork.start(0);
             return;
         }

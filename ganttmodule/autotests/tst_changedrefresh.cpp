@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ private slots:
     void rowsCountedAheadCountAgainAfterAChange();
     void lateDatesCountedInParts_data();
     void lateDatesCountedInParts();
+    void barProgressCountedInParts();
     void barsAfterRandomEdits();
     void barsAfterDurationEdits_data();
     void barsAfterDurationEdits();
@@ -348,6 +350,51 @@ void TestChangedRefresh::lateDatesCountedInParts()
     doc.updateAllTaskEarlyLate();
     const QString full = ScheduleFixture::lateState(doc);
     QVERIFY2(counted == full, qPrintable(whereTheyPart(counted, full)));
+}
+
+// The completed parts of the bars of a plan newly shown, counted while idle in parts of 256
+// tasks, with the chart zoomed, progress changed and a row added between them: they end as
+// every bar's part counted afresh.
+void TestChangedRefresh::barProgressCountedInParts()
+{
+    TLDocument doc;
+    generate(doc, 9, 3000);
+    int leaf = 0;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!t->isParent())
+            t->Percent = (leaf++ % 10) / 10.0;
+    }
+    doc.updateAllSummaryPercent();
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.settleFirstWidths();
+    doc.deferFirstWidths();
+    int parts = 0;
+    while (!doc.settleFirstWidthsPart(0)) {
+        QVERIFY(doc.firstWidthsDue());
+        switch (++parts) {
+        case 2:
+            doc.m_unitWidth *= 2;
+            doc.m_taskCollection->updateRageAndTaskPoint();
+            break;
+        case 4: // behind the part counted
+            doc.getTaskInfoAt(doc.taskCount() / 10)->Percent = 0.35;
+            doc.touchTasks();
+            break;
+        case 6: // an edit settles what is left at once
+            QVERIFY(TLTaskEdits::insertTask(&doc, 3) != 0);
+            doc.m_taskCollection->updateRageAndTaskPoint(); // as the window lays the bars after it
+            break;
+        }
+    }
+    QCOMPARE(parts, 6);
+    QVERIFY(!doc.firstWidthsDue());
+    for (const TLTaskInfo *task : doc.taskList()) {
+        std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
+        TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
+        QVERIFY2(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0,
+            qPrintable(
+                QStringLiteral("%1: %2, afresh %3").arg(task->Name).arg(task->FirstWidth).arg(afresh->FirstWidth)));
+    }
 }
 
 void TestChangedRefresh::barsAfterRandomEdits()

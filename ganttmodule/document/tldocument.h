@@ -180,6 +180,9 @@ public:
     // While the completed parts are due (TLDocumentBase::deferFirstWidths): those of the given
     // tasks, as settling them all will give them, the rest left due.
     void settleFirstWidthsOf(const QVector<TLTaskInfo *> &tasks);
+    // Settles them all in parts of about `budgetMs` (at least 256 tasks) for the idle time
+    // after a document is shown: true once none is due.
+    bool settleFirstWidthsPart(int budgetMs);
     // The progress (and completed bar part) of every summary from its direct
     // sub-tasks, deepest summaries first, each once.
     void updateAllSummaryPercent();
@@ -525,6 +528,13 @@ private:
     };
     QVector<PercentFinish> m_percentFinishes; // by list position
     quint64 m_percentFinishesKey = 0; // the working time they were counted in
+    // Where settleFirstWidthsPart goes on, and the task stamp it began on; -1 when none.
+    int m_firstWidthsFrom = -1;
+    quint64 m_firstWidthsStamp = 0;
+    // Brings m_percentFinishes to the task list's positions and working time.
+    void alignPercentFinishes();
+    // The kept end of the completed part of the task at `pos`, walked again if it changed.
+    const PercentFinish &percentFinishAt(int pos);
 
 protected:
     void countDueLateDates() override { updateChangedTaskEarlyLate(); }

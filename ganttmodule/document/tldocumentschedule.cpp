@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <algorithm>
@@ -19,6 +20,19 @@ void TLDocument::updateAllTaskFirstWidth()
     if (!m_taskCollection || m_firstWidthsDue)
         return;
     const TLLocalDays::ZoneHold zone;
+    alignPercentFinishes();
+    for (int pos = 0; pos < m_taskList.size(); ++pos) {
+        prefetchTaskAhead(m_taskList, pos);
+        TLTaskInfo *task = m_taskList.at(pos);
+        if (!task)
+            continue;
+        const double x = m_taskCollection->positionFromSecs(percentFinishAt(pos).at);
+        task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+    }
+}
+
+void TLDocument::alignPercentFinishes()
+{
     // The end of each task's completed part is a walk over working time, asked for again
     // after every layout (the auto zoom lays out several times, opening a file lays out
     // and fits the chart). It depends on nothing but the task's dates, progress, unit
@@ -62,26 +76,58 @@ void TLDocument::updateAllTaskFirstWidth()
         }
         m_percentFinishes.swap(realigned);
     }
-    for (int pos = 0; pos < m_taskList.size(); ++pos) {
-        prefetchTaskAhead(m_taskList, pos);
-        TLTaskInfo *task = m_taskList.at(pos);
-        if (!task)
-            continue;
-        PercentFinish &kept = m_percentFinishes[pos];
-        if (kept.task != task || kept.start != task->Start || kept.finish != task->Finish
-            || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits
-            || kept.splits != task->SplitPointList) {
-            kept.task = task;
-            kept.start = task->Start;
-            kept.finish = task->Finish;
-            kept.percent = task->Percent;
-            kept.unit = task->DurationUnits;
-            kept.splits = task->SplitPointList;
-            kept.at = TLTaskInfo::getTaskPercentFinishSecs(this, task);
-        }
-        const double x = m_taskCollection->positionFromSecs(kept.at);
-        task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+}
+
+const TLDocument::PercentFinish &TLDocument::percentFinishAt(int pos)
+{
+    TLTaskInfo *task = m_taskList.at(pos);
+    PercentFinish &kept = m_percentFinishes[pos];
+    if (kept.task != task || kept.start != task->Start || kept.finish != task->Finish
+        || !(kept.percent == task->Percent) || kept.unit != task->DurationUnits
+        || kept.splits != task->SplitPointList) {
+        kept.task = task;
+        kept.start = task->Start;
+        kept.finish = task->Finish;
+        kept.percent = task->Percent;
+        kept.unit = task->DurationUnits;
+        kept.splits = task->SplitPointList;
+        kept.at = TLTaskInfo::getTaskPercentFinishSecs(this, task);
     }
+    return kept;
+}
+
+bool TLDocument::settleFirstWidthsPart(int budgetMs)
+{
+    if (!m_firstWidthsDue)
+        return true;
+    if (!m_taskCollection) {
+        settleFirstWidths();
+        return true;
+    }
+    // The walks over working time in parts, input handled between them (a million tasks
+    // took three seconds at once), from where the last part stopped while the plan is as it
+    // was; the widths themselves, which the chart's scale moves, all at once at the end.
+    QElapsedTimer clock;
+    clock.start();
+    if (m_firstWidthsFrom < 0 || m_firstWidthsStamp != taskStamp() || m_percentFinishes.size() != m_taskList.size()) {
+        alignPercentFinishes();
+        m_firstWidthsFrom = 0;
+        m_firstWidthsStamp = taskStamp();
+    }
+    const TLLocalDays::ZoneHold zone;
+    const WorkingTime::Memo memo(this);
+    for (int pos = m_firstWidthsFrom; pos < m_taskList.size(); ++pos) {
+        prefetchTaskAhead(m_taskList, pos);
+        if (m_taskList.at(pos))
+            percentFinishAt(pos);
+        if ((pos & 255) == 255 && pos + 1 < m_taskList.size() && clock.elapsed() >= budgetMs) {
+            m_firstWidthsFrom = pos + 1;
+            return false;
+        }
+    }
+    m_firstWidthsFrom = -1;
+    settleFirstWidths();
+    return true;
 }
 
 void TLDocument::settleFirstWidthsOf(const QVector<TLTaskInfo *> &tasks)
