@@ -296,24 +296,24 @@ void TestChangedRefresh::rowsCountedAheadCountAgainAfterAChange()
 void TestChangedRefresh::lateDatesCountedInParts_data()
 {
     // Parts of 256 tasks: the 2,000 are counted in eight, then what the count measured is
-    // kept in parts too.
+    // kept in parts too. The tables of 10,000 tasks take more than one part to make.
     QTest::addColumn<QString>("between");
-    QTest::addColumn<bool>("keeping");
-    for (const bool keeping : { false, true }) {
-        const char *phase = keeping ? "keeping" : "counting";
-        QTest::addRow("nothing, %s", phase) << QStringLiteral("nothing") << keeping;
-        QTest::addRow("a read, %s", phase) << QStringLiteral("read") << keeping;
-        QTest::addRow("a change left due, %s", phase) << QStringLiteral("due") << keeping;
-        QTest::addRow("a change counted at once, %s", phase) << QStringLiteral("now") << keeping;
+    QTest::addColumn<QString>("phase");
+    for (const char *phase : { "making", "counting", "keeping" }) {
+        QTest::addRow("nothing, %s", phase) << QStringLiteral("nothing") << QString::fromLatin1(phase);
+        QTest::addRow("a read, %s", phase) << QStringLiteral("read") << QString::fromLatin1(phase);
+        QTest::addRow("a change left due, %s", phase) << QStringLiteral("due") << QString::fromLatin1(phase);
+        QTest::addRow("a change counted at once, %s", phase) << QStringLiteral("now") << QString::fromLatin1(phase);
     }
 }
 
 void TestChangedRefresh::lateDatesCountedInParts()
 {
     QFETCH(QString, between);
-    QFETCH(bool, keeping);
+    QFETCH(QString, phase);
+    const bool keeping = phase == QLatin1String("keeping");
     TLDocument doc;
-    generate(doc, 5, 2000);
+    generate(doc, 5, phase == QLatin1String("making") ? 10000 : 2000);
     doc.updateChangedTaskEarlyLate();
     for (TLTaskInfo *t : doc.taskList()) {
         t->Start += day;
@@ -321,9 +321,10 @@ void TestChangedRefresh::lateDatesCountedInParts()
     }
     doc.deferLateDates();
     int parts = 0;
-    // Past the first look and the making of the tables, a few parts into the count, or
-    // a part into the keeping.
-    while ((keeping ? !doc.keepingLateDates() : parts < 5) && !doc.countLateDatesPart(0))
+    // A part into the making of the tables (after the first look), a few parts into the
+    // count, or a part into the keeping.
+    const int partsBefore = phase == QLatin1String("making") ? 2 : 5;
+    while ((keeping ? !doc.keepingLateDates() : parts < partsBefore) && !doc.countLateDatesPart(0))
         ++parts;
     if (keeping)
         doc.countLateDatesPart(0);

@@ -312,9 +312,12 @@ bool TLDocument::goOnLateDates(int budgetMs)
     TLLateDateRun *run = m_lateDateRun;
     QElapsedTimer clock;
     clock.start();
-    if (!run->chains) {
-        run->chains.reset(new TLLateDates(this));
-        if (budgetMs >= 0) {
+    if (!run->chains)
+        run->chains.reset(new TLLateDates(this, TLLateDates::InParts()));
+    // The places of a few thousand tasks between looks at the clock.
+    while (!run->placed) {
+        run->placed = run->chains->placeTasks(budgetMs < 0 ? m_taskList.size() : 8192);
+        if (!run->placed && budgetMs >= 0 && clock.elapsed() >= budgetMs) {
             pauseLateDates(run, clock);
             return false;
         }

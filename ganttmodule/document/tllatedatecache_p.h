@@ -69,9 +69,10 @@ public:
     ~TLLateDateRun() { delete keeping; }
     TLLateDateRun(const TLLateDateRun &) = delete;
     TLLateDateRun &operator=(const TLLateDateRun &) = delete;
-    // The pass's tables, made in a part of their own: at a million tasks the making costs
-    // as much as several parts of the count.
+    // The pass's tables, made in parts too: at a million tasks their making costs as much
+    // as several parts of the count.
     std::unique_ptr<TLLateDates> chains;
+    bool placed = false; // every task's place taken in them
     unsigned int projectFinish = 0;
     quint64 settings = 0;
     int place = -1;

@@ -40,6 +40,12 @@ unsigned int TLLateDates::unitFor(int minorUnit)
 }
 
 TLLateDates::TLLateDates(TLDocumentBase *doc)
+    : TLLateDates(doc, InParts())
+{
+    placeTasks(m_doc ? m_doc->taskList().size() : 0);
+}
+
+TLLateDates::TLLateDates(TLDocumentBase *doc, InParts)
     : m_doc(doc)
     , m_unit(unitOf(doc))
     , m_spans(doc, m_unit)
@@ -51,8 +57,15 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
     // Ids run from 1 in most plans; larger ones, and all of them once one repeats, are
     // looked up in the document's index.
     m_placeOfId.assign(2 * size_t(list.size()) + 1024, -1);
-    bool repeated = false;
-    for (int place = 0; place < list.size(); ++place) {
+}
+
+bool TLLateDates::placeTasks(int count)
+{
+    if (!m_doc)
+        return true;
+    const QList<TLTaskInfo *> &list = m_doc->taskList();
+    const int end = int(qMin<qint64>(list.size(), qint64(m_placed) + qMax(0, count)));
+    for (int place = m_placed; place < end; ++place) {
         prefetchTaskAhead(list, place);
         const TLTaskInfo *task = list.at(place);
         if (!task)
@@ -60,13 +73,17 @@ TLLateDates::TLLateDates(TLDocumentBase *doc)
         m_latestFinish = qMax(m_latestFinish, task->Finish);
         if (task->ID < m_placeOfId.size()) {
             int &first = m_placeOfId[task->ID];
-            repeated = repeated || first >= 0;
+            m_repeatedId = m_repeatedId || first >= 0;
             if (first < 0)
                 first = place;
         }
     }
-    if (repeated)
+    m_placed = end;
+    if (m_placed < list.size())
+        return false;
+    if (m_repeatedId)
         m_placeOfId.clear();
+    return true;
 }
 
 int TLLateDates::placeOfId(unsigned int id) const

@@ -25,6 +25,14 @@ public:
     // in the task list, in one array the pass walks along the list, so that a plan ten
     // times larger costs ten times as much rather than more, for tables it misses in.
     explicit TLLateDates(TLDocumentBase *doc);
+    // The same made in parts, for a pass that lets the event loop run between them: the
+    // tables sized here, the tasks' places taken by placeTasks before anything is counted.
+    struct InParts
+    {
+    };
+    TLLateDates(TLDocumentBase *doc, InParts);
+    // Takes the places of up to `count` more tasks; true once every task has its place.
+    bool placeTasks(int count);
     // For a pass over about `tasks` tasks of a larger plan: kept by task in tables that
     // start at that size and grow past it as they need.
     TLLateDates(TLDocumentBase *doc, int tasks);
@@ -144,6 +152,8 @@ private:
     int placeOfId(unsigned int id) const;
     std::vector<int> m_placeOfId;
     unsigned int m_latestFinish = 0;
+    int m_placed = 0; // tasks whose places are taken
+    bool m_repeatedId = false;
     // The task's entry, taken from m_known when the task is met the first time; place
     // as placeOf gives it. An entry by place stays where it is; one by task only until
     // the next task is added.
