@@ -99,8 +99,9 @@ public:
     // The ribbon's dark style, mirrored by the main window.
     static void setDarkStyle(bool dark) { s_darkStyle = dark; }
     static bool isDarkStyle() { return s_darkStyle; }
-    // The longest part of the idle late-date count a key may wait behind; 0 for the least
-    // part the count takes, as a test steps through them.
+    // The longest part of the idle work a key may wait behind (the late-date count, and the
+    // names, completed bar parts and undo history's comparison after opening); 0 for the
+    // least part each takes, as a test steps through them.
     static void setLateDatesPartMs(int ms) { s_lateDatesPartMs = ms; }
     static int lateDatesPartMs() { return s_lateDatesPartMs; }
 

@@ -76,18 +76,7 @@ void ActionManager::fillShadowWhenIdle()
     m_fillTimer->start();
 }
 
-void ActionManager::settleWhenIdle()
-{
-    if (!m_document)
-        return;
-    m_document->settleLateDates();
-    m_document->settleFirstWidths();
-    if (s_undoAction)
-        return;
-    const bool synced = settleDeferredSteps() || m_taskShadow.sync(m_document);
-    m_shadowCurrent = synced;
-    m_shadowStamp = m_document->taskStamp();
-}
+void ActionManager::settleWhenIdle() { settlePartWhenIdle(-1); }
 
 bool ActionManager::settlePartWhenIdle(int budgetMs)
 {
@@ -99,11 +88,13 @@ bool ActionManager::settlePartWhenIdle(int budgetMs)
         return true;
     // A step left to sort out its tasks does it in the pass that compares them: in one piece.
     bool synced = settleDeferredSteps();
-    if (!synced) {
+    if (!synced && budgetMs < 0) {
+        synced = m_taskShadow.sync(m_document);
+    } else if (!synced) {
         // Half compared, the copies are no step's to share: a step opening between the parts
         // compares every task itself, and that ends this pass.
         m_shadowCurrent = false;
-        const TaskShadow::PartResult part = m_taskShadow.syncPart(m_document, qint64(qMax(0, budgetMs)) * 1000000);
+        const TaskShadow::PartResult part = m_taskShadow.syncPart(m_document, qint64(budgetMs) * 1000000);
         if (part == TaskShadow::More)
             return false;
         synced = part == TaskShadow::Done;

@@ -62,7 +62,7 @@ public:
     // task as it opens. Nothing while a step is open.
     void settleWhenIdle();
     // The same in parts of about `budgetMs` (at least 1,024 tasks compared), input handled
-    // between them: true once settled.
+    // between them, or at once when it is negative: true once settled.
     bool settlePartWhenIdle(int budgetMs);
     // Whether the shadow was brought up to the document when idle and no task was touched
     // since (TLDocumentBase::taskStamp): a step opening now may share it as it is.

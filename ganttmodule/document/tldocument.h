@@ -548,9 +548,6 @@ private:
     // true once they are all counted.
     bool countLateDates(int budgetMs);
     bool goOnLateDates(int budgetMs);
-    // What the run counts from, looked at so that a change made between its parts that no
-    // edit announced is seen before the count is kept.
-    void takeLateInputs(TLLateDateRun *run);
     // Leaves a run of the count for the next part.
     void pauseLateDates(TLLateDateRun *run, const QElapsedTimer &clock);
     // Drops the run, the plan having changed under it, and counts every task at once.

@@ -97,17 +97,21 @@ quint64 lateInputsKey(const TLDocument &doc, quint64 settings)
     return h;
 }
 
-// Whether the plan still gives the inputs the run's parts counted from; the look is timed.
-bool sameInputs(const TLDocument &doc, TLLateDateRun &run)
+// A look at the inputs of every task, timed: the run weighs what the next look costs
+// against the counting done since.
+quint64 lookAtInputs(const TLDocument &doc, TLLateDateRun &run)
 {
     QElapsedTimer clock;
     clock.start();
-    const bool same = run.inputs == lateInputsKey(doc, run.settings);
+    const quint64 inputs = lateInputsKey(doc, run.settings);
     run.lookNs = clock.nsecsElapsed();
     run.sinceLookNs = 0;
     run.pausedSinceLook = false;
-    return same;
+    return inputs;
 }
+
+// Whether the plan still gives the inputs the run's parts counted from.
+bool sameInputs(const TLDocument &doc, TLLateDateRun &run) { return lookAtInputs(doc, run) == run.inputs; }
 
 void takeMeasures(TLLateDateCache::Entry &entry, const TLTaskInfo *task, TLLateDates &chains)
 {
@@ -132,8 +136,8 @@ bool TLDocument::countLateDates(int budgetMs)
         // it changed. Every task is looked at again once the parts since the last look
         // have counted three times what a look costs, and always before the count is
         // kept (goOnLateDates): a look at every part made the count of a million tasks
-        // mostly looks, each part waiting a look's time before it began.
-        // At a million tasks a look costs more than a part may take: it is a part of its own.
+        // mostly looks. At a million tasks a look costs more than a part may take, so it is
+        // a part of its own.
         TLLateDateRun *run = m_lateDateRun;
         const quint64 settings = workingTimeKeyFrom(quint64(TLLateDates::unitOf(this)) * 1000003u);
         if (run->taskStamp == taskStamp() && run->planStamp == planStamp() && run->settings == settings) {
@@ -282,7 +286,7 @@ bool TLDocument::countLateDates(int budgetMs)
         if (budgetMs >= 0) {
             // The plan the parts count from, looked at before anything is read of it.
             m_lateDatesDue = true;
-            takeLateInputs(run);
+            run->inputs = lookAtInputs(*this, *run);
             return false;
         }
         return goOnLateDates(budgetMs);
@@ -402,16 +406,6 @@ bool TLDocument::goOnLateDates(int budgetMs)
 }
 
 bool TLDocument::keepingLateDates() const { return m_lateDateRun && m_lateDateRun->keepPlace >= 0; }
-
-void TLDocument::takeLateInputs(TLLateDateRun *run)
-{
-    QElapsedTimer look;
-    look.start();
-    run->inputs = lateInputsKey(*this, run->settings);
-    run->lookNs = look.nsecsElapsed();
-    run->sinceLookNs = 0;
-    run->pausedSinceLook = false;
-}
 
 void TLDocument::pauseLateDates(TLLateDateRun *run, const QElapsedTimer &clock)
 {

@@ -203,7 +203,7 @@ void TLDocument::countTaskNames() const { m_taskNames.sync(m_taskList); }
 
 bool TLDocument::countTaskNamesPart(int budgetMs) const
 {
-    return m_taskNames.syncPart(m_taskList, qint64(qMax(0, budgetMs)) * 1000000);
+    return m_taskNames.syncPart(m_taskList, qint64(budgetMs) * 1000000);
 }
 
 unsigned int TLDocument::getMinStartSecs() const

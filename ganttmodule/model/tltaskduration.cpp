@@ -37,15 +37,14 @@ qint64 roundHalfAway(double value) { return std::isfinite(value) ? qint64(std::r
 unsigned int fromWorkingDay(TLDocumentBase *doc, unsigned int start)
 {
     const TLWorkdayIndex &index = TLWorkdayIndex::of(doc);
-    QDate date = TLLocalDays::dateOf(start);
+    const QDate date = TLLocalDays::dateOf(start);
     if (index.workday(date) != 0)
         return start;
-    for (int guard = 0; guard < 1000000 && date.isValid(); ++guard) {
-        date = date.addDays(1);
-        if (index.workday(date) != 0)
-            return unsigned(qBound<qint64>(0, TLLocalDays::at(date, 0), maxTime));
-    }
-    return start;
+    // The fewest days from it that hold one working day end on the next working day.
+    const QDate next = date.addDays(index.daysForWorkdays(date, 1) - 1);
+    if (!next.isValid() || index.workday(next) == 0)
+        return start;
+    return unsigned(qBound<qint64>(0, TLLocalDays::at(next, 0), maxTime));
 }
 
 int weekWorkDays(TLDocumentBase *doc)
