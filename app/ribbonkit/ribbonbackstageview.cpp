@@ -223,18 +223,6 @@ void RibbonBackstageView::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool RibbonBackstageView::event(QEvent *event)
-{
-    // Escape leaves the view before the window's own Escape shortcut takes it: the key is
-    // asked for as a shortcut first, and the window's hid its buttons and left the view open.
-    if (event->type() == QEvent::ShortcutOverride && m_open && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
 void RibbonBackstageView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {

@@ -581,7 +581,12 @@ void MainWindow::hiedAllBtn()
 {
     // Escape throws away what is being typed, in a cell or in a panel's field, and leaves the
     // task and the undo history as they were; the focus leaving an editor would commit it.
-    // Only with nothing typed does it show the current cell alone.
+    // Only with nothing typed does it show the current cell alone. Over the File view it
+    // leaves the view, as its back button does.
+    if (m_backstage && m_backstage->isOpen()) {
+        m_backstage->close();
+        return;
+    }
     if (m_taskPage && m_taskPage->discardTyping())
         return;
     if (!m_treeView)

@@ -133,6 +133,14 @@ class ExportRun(Session):
             self.wait_for("File view", self.file_view_shown)
         self.file_view_entry(entry)
 
+    def escape_leaves_file_view(self):
+        self.begin("Escape leaves the File view")
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.click(x + 29, y + 43)  # the File tab
+        self.wait_for("File view", self.file_view_shown)
+        self.desk.key("Escape")
+        self.wait_for("the plan again", lambda shot: not self.file_view_shown(shot))
+
     def click_picture(self, what, predicate, box):
         x, y, _, _ = self.desk.geometry(self.window)
         bx0, by0, bx1, by1 = box
@@ -308,6 +316,7 @@ def main():
         run.launch(run.source)  # as the file manager hands it over
         run.wait_for("bars of the project", lambda shot: any(True for _ in shot.find(
             is_bar, (0, 150, shot.width - 400, shot.height - 30), step=3)), timeout=60)
+        run.escape_leaves_file_view()
         run.export_pdf()
         run.export_excel("plan.xlsx")
         run.export_excel("plan.xls", ["Down"])  # the second type of the list
