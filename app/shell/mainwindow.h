@@ -712,6 +712,8 @@ private:
     void syncCopyLocks();
     // Tells an autosave copy's end: a failure once while the copies keep failing.
     void autosaveEnded(bool saved);
+    // Where the document's recovery copy goes, its lock taken; empty when it has none.
+    QString recoveryCopyPath(const TLDocument *doc);
     MdiTitle *m_mdiTitle = nullptr;
     Ribbon::RibbonGalleryGroup *m_waterMarkGroup = nullptr;
     TLWatermark m_hoverWatermark;

@@ -29,17 +29,16 @@ void MainWindow::saveTimerTimeOut()
     // a large plan would hold the window for seconds at every tick.
     // A copy is written only under its lock, which tells other instances it is in use.
     syncCopyLocks();
-    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
     for (TLDocument *doc : qAsConst(m_documents)) {
         // The copy of the last tick still being written: the next tick takes the plan.
         if (!doc->m_modified || TLPackageSave::copying(doc))
             continue;
         const QString name = doc->m_autosaveName;
-        if (folder.isEmpty() || name.isEmpty() || !m_copyLocks.hold(name)) {
+        const QString copy = recoveryCopyPath(doc);
+        if (copy.isEmpty()) {
             autosaveEnded(false);
             continue;
         }
-        const QString copy = folder + QLatin1Char('/') + name + QLatin1String(".tlpx");
         TLPackageSave::Outcome failure;
         TLPackageSave *write = TLPackageSave::beginCopy(doc, copy, &failure);
         if (!write) {
@@ -54,6 +53,15 @@ void MainWindow::saveTimerTimeOut()
             autosaveEnded(saved);
         });
     }
+}
+
+QString MainWindow::recoveryCopyPath(const TLDocument *doc)
+{
+    const QString folder = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    const QString name = doc->m_autosaveName;
+    if (folder.isEmpty() || name.isEmpty() || !m_copyLocks.hold(name))
+        return QString();
+    return folder + QLatin1Char('/') + name + QLatin1String(".tlpx");
 }
 
 void MainWindow::autosaveEnded(bool saved)

@@ -60,6 +60,8 @@ struct AsideSteps
     std::function<void(TLDocument *)> begun;
     std::function<void(TLDocument *, const QString &, const TLPackageSave::Outcome &)> failed;
     std::function<void(TLDocument *, const QString &, const QString &)> saved;
+    // Where the plan goes should the program be killed during the write; empty for nowhere.
+    std::function<QString(TLDocument *)> recoveryCopy;
 };
 
 // Takes the plan and begins writing it to the package at `path`; its end is told to `steps`,
@@ -72,7 +74,7 @@ bool beginAside(QObject *context, TLDocument *doc, const QString &path, const st
         return false;
     const QString oldCopy = doc->m_autosaveName;
     TLPackageSave::Outcome failure;
-    TLPackageSave *write = TLPackageSave::begin(doc, path, &failure);
+    TLPackageSave *write = TLPackageSave::begin(doc, path, &failure, steps->recoveryCopy(doc));
     if (!write) {
         steps->failed(doc, path, failure);
         return false;
@@ -283,6 +285,7 @@ bool MainWindow::beginSaveAside(TLDocument *doc, const QString &path, bool saveA
         return false;
     };
     steps->begun = [this](TLDocument *d) { refreshDocumentTab(d); };
+    steps->recoveryCopy = [this](TLDocument *d) { return recoveryCopyPath(d); };
     steps->failed = [this, title, saveAs, imported, closing](
                         TLDocument *d, const QString &target, const TLPackageSave::Outcome &outcome) {
         // The edits stay marked unsaved and the document keeps its path and its origin; one

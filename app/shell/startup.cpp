@@ -12,6 +12,7 @@
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
+#include "document/tlsaverescue.h"
 #include "format/dataformat.h"
 #include "format/unitutil.h"
 #include "runinglog.h"
@@ -362,7 +363,9 @@ int Startup::run(Application &app)
     const bool alone = !SingleClient::othersRunning();
     if (guard->isListening() && alone) {
         // Only the one running instance may clear what earlier runs left in the private area,
-        // and the partial files that killed saves left beside their targets.
+        // and the partial files that killed saves left beside their targets. A save killed
+        // while it packed its archive left its plan whole: it becomes a recovery copy first.
+        TLSaveRescue::rescueAbandoned();
         TLSaveJournal::removeAbandoned();
         TLTemporaryDir::removeStaleTemporaryItems({ QFileInfo(SingleClient::lockFileName()).fileName(),
             QFileInfo(SingleClient::serverName()).fileName(), QFileInfo(SingleClient::presenceLockName()).fileName() });

@@ -2,16 +2,22 @@
 // the system gives no thread still writes (the caller waiting), the modified mark stays while
 // the file is written and after it when the document was edited meanwhile, a target that
 // another writer changed meanwhile is not replaced unseen, and a copy (the autosave's) leaves
-// the document's mark and path as they are.
+// the document's mark and path as they are. While a save packs its archive its work folder is
+// marked for rescue, and a start writes a marked folder a killed program left as the recovery
+// copy it names.
 #include "document/savepacking.h"
 #include "document/taskedits.h"
 #include "document/tldocument.h"
 #include "document/tlpackagesave.h"
+#include "document/tlsaverescue.h"
 #include "model/tltaskinfo.h"
 #include "testsupport/writerhold.h"
+#include "tlfilepathmanager.h"
 #include "tlzip.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,6 +63,9 @@ private slots:
     void markStaysUntilTheFileIsWhole();
     void targetChangedMeanwhileIsNotReplaced_data();
     void targetChangedMeanwhileIsNotReplaced();
+    void workFolderMarkedWhilePacked();
+    void abandonedFolderBecomesACopy_data();
+    void abandonedFolderBecomesACopy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -229,3 +238,125 @@ void TestPackageSave::targetChangedMeanwhileIsNotReplaced()
 
 QTEST_MAIN(TestPackageSave)
 #include "tst_packagesave.moc"
+
+namespace {
+QStringList marks()
+{
+    return QDir(TLFilePathManager::temporaryArea())
+        .entryList({ QStringLiteral("*.rescue") }, QDir::Files | QDir::Hidden);
+}
+
+int tasksIn(const QString &path)
+{
+    TLDocument doc;
+    return doc.loadFromFile(path) ? doc.taskCount() : -1;
+}
+} // namespace
+
+void TestPackageSave::workFolderMarkedWhilePacked()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    const QString copy
+        = TLFilePathManager::configDir(QStringLiteral("autosave")) + QStringLiteral("/plan_backup_1.tlpx");
+    for (const bool withCopy : { true, false }) {
+        auto doc = editedPlan(path, QStringLiteral("noted"));
+        QVERIFY(doc);
+        WriterHold hold(path);
+        QVERIFY(TLPackageSave::begin(doc.get(), path, nullptr, withCopy ? copy : QString()));
+        QVERIFY(hold.reached());
+        // The parts are whole while the archive is packed: marked with the copy they go to.
+        const QStringList held = marks();
+        QCOMPARE(held.size(), withCopy ? 1 : 0);
+        if (withCopy) {
+            QFile mark(TLFilePathManager::temporaryArea() + QLatin1Char('/') + held.first());
+            QVERIFY(mark.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(mark.readLine()).trimmed(), copy);
+        }
+        hold.release();
+        TLPackageSave::waitForAll();
+        QVERIFY(!doc->m_modified);
+        QVERIFY(marks().isEmpty());
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+}
+
+void TestPackageSave::abandonedFolderBecomesACopy_data()
+{
+    // What the autosave folder holds already: nothing, a copy older than the plan, one written
+    // after the plan was taken (later edits, kept); and marks that must write nothing.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("markedCopy");
+    QTest::addColumn<bool>("partsWhole");
+    QTest::addColumn<QString>("rescuedAt");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("no copy yet") << ""
+                                 << "plan_backup_1.tlpx" << true << "plan_backup_1.tlpx" << 1;
+    QTest::newRow("older copy replaced") << "older"
+                                         << "plan_backup_1.tlpx" << true << "plan_backup_1.tlpx" << 1;
+    QTest::newRow("newer copy kept, the plan beside it")
+        << "newer"
+        << "plan_backup_1.tlpx" << true << "plan_backup_1_saved.tlpx" << 2;
+    QTest::newRow("a place outside the autosave folder") << ""
+                                                         << "../elsewhere.tlpx" << true << "" << 0;
+    QTest::newRow("parts not whole") << ""
+                                     << "plan_backup_1.tlpx" << false << "" << 0;
+}
+
+void TestPackageSave::abandonedFolderBecomesACopy()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, markedCopy);
+    QFETCH(bool, partsWhole);
+    QFETCH(QString, rescuedAt);
+    QFETCH(int, copies);
+    const QString autosave = TLFilePathManager::configDir(QStringLiteral("autosave"));
+    QVERIFY(!autosave.isEmpty());
+    for (const QString &old : QDir(autosave).entryList(QDir::Files))
+        QVERIFY(QFile::remove(autosave + QLatin1Char('/') + old));
+    const QString copy = autosave + QStringLiteral("/plan_backup_1.tlpx");
+
+    // The plan of five tasks a killed save laid out, in a work folder of the private area.
+    const QString package = m_dir->filePath(QStringLiteral("plan.tlpx"));
+    {
+        TLDocument plan;
+        for (int i = 0; i < 4; ++i)
+            plan.addTaskInfo();
+        QVERIFY(plan.saveTo(package, false, true));
+    }
+    const int planTasks = tasksIn(package);
+    QString folder = TLFilePathManager::temporaryArea() + QStringLiteral("/work-abandoned");
+    QVERIFY(TLZip::unZip(package, folder));
+    if (!partsWhole)
+        QVERIFY(QFile::remove(folder + QStringLiteral("/document.xml")));
+    const qint64 taken = QDateTime::currentMSecsSinceEpoch() - 60000;
+    if (!before.isEmpty()) {
+        TLDocument older;
+        QVERIFY(older.saveTo(copy, false, true));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime when
+            = QDateTime::fromMSecsSinceEpoch(taken + (before == QLatin1String("newer") ? 1000 : -1000));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const int copyTasks = before.isEmpty() ? -1 : tasksIn(copy);
+    QVERIFY(copyTasks != planTasks);
+    if (!markedCopy.startsWith(QLatin1String(".."))) {
+        QVERIFY(TLSaveRescue::mark(folder, autosave + QLatin1Char('/') + markedCopy, taken));
+    } else {
+        // A mark written by hand: the program's own mark refuses such a place.
+        QVERIFY(!TLSaveRescue::mark(folder, autosave + QLatin1Char('/') + markedCopy, taken));
+        QFile mark(TLSaveRescue::markOf(folder));
+        QVERIFY(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mark.write((autosave + QLatin1Char('/') + markedCopy).toUtf8() + '\n' + QByteArray::number(taken) + '\n');
+    }
+
+    QCOMPARE(TLSaveRescue::rescueAbandoned(), rescuedAt.isEmpty() ? 0 : 1);
+    QVERIFY(marks().isEmpty());
+    QVERIFY(!QFileInfo::exists(autosave + QStringLiteral("/../elsewhere.tlpx")));
+    if (!rescuedAt.isEmpty())
+        QCOMPARE(tasksIn(autosave + QLatin1Char('/') + rescuedAt), planTasks);
+    if (before == QLatin1String("newer"))
+        QCOMPARE(tasksIn(copy), copyTasks);
+    QCOMPARE(QDir(autosave).entryList({ QStringLiteral("*.tlpx") }, QDir::Files).size(), copies);
+    QDir(folder).removeRecursively();
+}

@@ -7,6 +7,7 @@
 #include "document/savepacking.h"
 #include "document/tldocument.h"
 #include "document/tldocumentpart_p.h"
+#include "document/tlsaverescue.h"
 
 #include "runinglog.h"
 #include "tlallocationprobe.h"
@@ -14,6 +15,7 @@
 #include "tltemporarydir.h"
 #include "tlzip.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 #include <new>
 
 namespace {
@@ -134,9 +137,10 @@ struct TargetStamp
 // The parts laid out in the work folder, then packed into an archive beside the target that
 // replaces it only once complete, and only if the target is still what it was when the plan
 // was taken. Reads only the part taken from the document, never the document: it runs aside.
-// Packing a large plan takes most of a second (deflate).
-PackageWritten writePackageParts(
-    const QString &folder, const TLDocumentPart &part, const QString &path, const TargetStamp &target)
+// Packing a large plan takes most of a second (deflate); `laidOut`, when given, is called
+// once the parts are whole, before.
+PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &part, const QString &path,
+    const TargetStamp &target, const std::function<void()> &laidOut = std::function<void()>())
 {
     PackageWritten out;
     // The parts are laid out in the private work area first: a failure there is that
@@ -159,6 +163,8 @@ PackageWritten writePackageParts(
         return out;
     }
     out.inWorkArea = false;
+    if (laidOut)
+        laidOut();
     int code = 0;
     const auto unchanged = [&path, &target] {
         SavePacking::beforeReplace(path);
@@ -193,6 +199,10 @@ struct TLPackageSave::Write
     bool ran = false;
     // Null when the write ran here, the system having given no thread.
     std::unique_ptr<QThread> thread;
+    // The document's recovery copy, which the next start writes from the work folder if the
+    // program is killed while the archive is packed; empty for none.
+    QString recovery;
+    qint64 takenMs = 0;
 
     // Takes the plan from `doc`, the tasks shared with `history` when given. False, with the
     // reason in *failure, when no private folder could be made.
@@ -212,6 +222,7 @@ struct TLPackageSave::Write
         }
         // The plan as it stands now is what the file gets, whatever the window does while it
         // is written (a relayout of the bars, the idle work, the next edit).
+        takenMs = QDateTime::currentMSecsSinceEpoch();
         takeDocumentPartOf(doc, part);
         takeTaskCopiesOf(doc, part, history);
         TLAllocationProbe::pass("save.package");
@@ -221,12 +232,19 @@ struct TLPackageSave::Write
     // The writer's work: touches nothing of the document.
     void run()
     {
+        bool marked = false;
+        const auto laidOut = [this, &marked] {
+            if (!recovery.isEmpty())
+                marked = TLSaveRescue::mark(folder, recovery, takenMs);
+        };
         try {
-            written = writePackageParts(folder, part, path, target);
+            written = writePackageParts(folder, part, path, target, laidOut);
         } catch (const std::bad_alloc &) {
             written = PackageWritten();
             written.error = TLDocument::SaveOutOfMemory;
         }
+        if (marked)
+            TLSaveRescue::unmark(folder);
         releaseUnsharedCopies(part);
         part.sheet.clear();
         work.reset();
@@ -286,17 +304,18 @@ void TLPackageSave::waitForCopies(const TLDocument *doc)
         copy->wait();
 }
 
-TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcome *failure)
+TLPackageSave *TLPackageSave::begin(TLDocument *doc, const QString &path, Outcome *failure, const QString &recovery)
 {
-    return start(doc, path, failure, false);
+    return start(doc, path, failure, false, recovery);
 }
 
 TLPackageSave *TLPackageSave::beginCopy(TLDocument *doc, const QString &path, Outcome *failure)
 {
-    return start(doc, path, failure, true);
+    return start(doc, path, failure, true, QString());
 }
 
-TLPackageSave *TLPackageSave::start(TLDocument *doc, const QString &path, Outcome *failure, bool copy)
+TLPackageSave *TLPackageSave::start(
+    TLDocument *doc, const QString &path, Outcome *failure, bool copy, const QString &recovery)
 {
     Outcome ignored;
     if (!failure)
@@ -326,12 +345,14 @@ TLPackageSave *TLPackageSave::start(TLDocument *doc, const QString &path, Outcom
         failure->error = TLDocument::SaveOutOfMemory;
         return nullptr;
     }
+    write->recovery = recovery;
     auto *save = new TLPackageSave(doc);
     save->m_path = path;
     save->m_copy = copy;
     save->m_write = std::move(write);
-    // The mark stays until the file is whole at its name: a crash meanwhile leaves the edits
-    // to the autosave copy, which goes on being written.
+    // The mark stays until the file is whole at its name. A crash while the archive is packed
+    // leaves the edits to the recovery, one before to the autosave copy, which goes on being
+    // written.
     save->m_modifiedCount = doc->modifiedCount();
     runningWrites().insert(save);
     Write *job = save->m_write.get();

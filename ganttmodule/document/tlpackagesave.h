@@ -34,8 +34,11 @@ public:
     // The write of `doc` to its own file under way, or null.
     static TLPackageSave *running(const TLDocument *doc);
     // Begins writing `doc` to `path`. Null, with *failure saying why, when the plan could
-    // not be taken: nothing is written then, and the document is as it was.
-    static TLPackageSave *begin(TLDocument *doc, const QString &path, Outcome *failure);
+    // not be taken: nothing is written then, and the document is as it was. With a
+    // `recovery` path (the document's autosave copy), a program killed while the archive is
+    // packed leaves the plan for the next start to write there (TLSaveRescue).
+    static TLPackageSave *begin(
+        TLDocument *doc, const QString &path, Outcome *failure, const QString &recovery = QString());
     // The same for a copy (the autosave's): the document's mark and path stay as they are.
     static TLPackageSave *beginCopy(TLDocument *doc, const QString &path, Outcome *failure);
     // The copy of `doc` being written, or null.
@@ -70,7 +73,8 @@ signals:
 private:
     struct Write;
     explicit TLPackageSave(TLDocument *doc);
-    static TLPackageSave *start(TLDocument *doc, const QString &path, Outcome *failure, bool copy);
+    static TLPackageSave *start(
+        TLDocument *doc, const QString &path, Outcome *failure, bool copy, const QString &recovery);
     void end();
 
     TLDocument *m_doc = nullptr;

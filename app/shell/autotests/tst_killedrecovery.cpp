@@ -3,7 +3,10 @@
 // recovered project opens untitled and modified. While that process runs (as another
 // display's instance, with a runtime folder of its own) its copy is neither offered, opened
 // nor deleted; and a real start offers the killed process's copy even while another
-// instance of the user runs. The test program is its own child.
+// instance of the user runs. A process killed while Save packs its file aside leaves the
+// plan it was saving to the next start, which offers it though no autosave copy was ever
+// written. The test
+// program is its own child.
 #include "shell/application.h"
 #include "shell/filerecoverydialog.h"
 #include "shell/mainwindow.h"
@@ -11,17 +14,20 @@
 #include "shell/startup.h"
 #include "widgets/dialogseam.h"
 
+#include "document/savepacking.h"
 #include "document/tldocument.h"
 #include "document/tlpackagesave.h"
 #include "tlfilepathmanager.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -51,6 +57,54 @@ int runChild()
     TLPackageSave::waitForAll();
     say("ready");
     return QApplication::exec();
+}
+
+// Opens the package, saves it once after an edit, edits again and saves with Ctrl+S's route,
+// the writer held just before its archive replaces the file: the parent kills it there.
+int runSavingChild(const QString &path)
+{
+    Startup::setApplicationNames();
+    DialogSeam::setTestMode(true);
+    MainWindow window;
+    window.show();
+    if (!window.openFile(path) || !window.currentDocument()) {
+        say("not opened");
+        return 1;
+    }
+    TLDocument *doc = window.currentDocument();
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    window.save();
+    TLPackageSave::waitForAll();
+    if (doc->m_modified) {
+        say("not saved");
+        return 1;
+    }
+    doc->addTaskInfo();
+    doc->addTaskInfo();
+    doc->m_modified = true;
+    SavePacking::setBeforeReplace([](const QString &) {
+        say("writing");
+        for (;;)
+            QThread::sleep(1);
+    });
+    window.save();
+    return QApplication::exec();
+}
+
+QStringList packagesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, { QStringLiteral("*.tlpx") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+int tasksIn(const QString &path)
+{
+    TLDocument doc;
+    return doc.loadFromFile(path) ? doc.taskCount() : -1;
 }
 
 // The whole start of the program, as main runs it. It says how many copies the recovery
@@ -113,6 +167,7 @@ class TestKilledRecovery : public QObject
 private slots:
     void killedProgramsCopyIsOffered();
     void startOffersTheCopyWhileAnotherInstanceRuns();
+    void killedDuringASaveLeavesItsEdits();
 };
 
 void TestKilledRecovery::killedProgramsCopyIsOffered()
@@ -226,12 +281,65 @@ void TestKilledRecovery::startOffersTheCopyWhileAnotherInstanceRuns()
     QVERIFY2(said.contains("offered 1"), said.constData());
 }
 
+void TestKilledRecovery::killedDuringASaveLeavesItsEdits()
+{
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QTemporaryDir files;
+    QTemporaryDir temporary;
+    QVERIFY(runtime.isValid() && config.isValid() && files.isValid() && temporary.isValid());
+    const QString path = files.filePath(QStringLiteral("plan.tlpx"));
+    {
+        TLDocument plan;
+        plan.addTaskInfo();
+        QVERIFY(plan.saveTo(path, false, true));
+    }
+    const int before = tasksIn(path);
+    QVERIFY(before > 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":94"));
+
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--saving"), path });
+    QVERIFY(killed.waitForStarted(30000));
+    const QByteArray said = readUntil(killed, { "writing", "not " });
+    QVERIFY2(said.contains("writing"), said.constData());
+    // The first save ended whole, and left nothing to recover.
+    QCOMPARE(tasksIn(path), before + 1);
+    QVERIFY(packagesUnder(config.path()).isEmpty());
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+    QCOMPARE(tasksIn(path), before + 1);
+
+    // The next start offers the plan the second save was writing.
+    environment.insert(QStringLiteral("TST_KILLEDRECOVERY_START"), QStringLiteral("1"));
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    next.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(next.waitForStarted(30000));
+    const QByteArray offered = readUntil(next, { "offered", "none", "another box" });
+    QVERIFY(next.waitForFinished(60000));
+    QVERIFY2(offered.contains("offered 1"), offered.constData());
+    const QStringList copies = packagesUnder(config.path());
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(tasksIn(copies.first()), before + 3);
+    QCOMPARE(tasksIn(path), before + 1);
+}
+
 int main(int argc, char **argv)
 {
     // The application object of the program: a start runs on it.
     Application app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild();
+    if (argc > 2 && qstrcmp(argv[1], "--saving") == 0)
+        return runSavingChild(QString::fromLocal8Bit(argv[2]));
     if (qEnvironmentVariableIsSet("TST_KILLEDRECOVERY_START"))
         return runStart(app);
     TestKilledRecovery test;
