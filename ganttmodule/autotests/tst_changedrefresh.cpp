@@ -30,6 +30,8 @@ private slots:
     void lateDatesCountedInParts_data();
     void lateDatesCountedInParts();
     void barProgressCountedInParts();
+    void barWidthsSetInParts_data();
+    void barWidthsSetInParts();
     void barsAfterRandomEdits();
     void barsAfterDurationEdits_data();
     void barsAfterDurationEdits();
@@ -388,6 +390,71 @@ void TestChangedRefresh::barProgressCountedInParts()
         }
     }
     QCOMPARE(parts, 6);
+    QVERIFY(!doc.firstWidthsDue());
+    for (const TLTaskInfo *task : doc.taskList()) {
+        std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
+        TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
+        QVERIFY2(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0,
+            qPrintable(
+                QStringLiteral("%1: %2, afresh %3").arg(task->Name).arg(task->FirstWidth).arg(afresh->FirstWidth)));
+    }
+}
+
+void TestChangedRefresh::barWidthsSetInParts_data()
+{
+    // 3,000 tasks in parts of 256: the walks end in the twelfth part, the widths are set in
+    // the parts after it. What comes between two parts of the widths.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a zoom") << 15 << "zoom";
+    QTest::newRow("a zoom before the last part") << 22 << "zoom";
+    QTest::newRow("progress, the bars as they were") << 16 << "progress";
+    QTest::newRow("a task moved and its bar laid") << 17 << "moved";
+    QTest::newRow("the working day longer") << 18 << "hours";
+}
+
+void TestChangedRefresh::barWidthsSetInParts()
+{
+    QFETCH(int, at);
+    QFETCH(QString, change);
+    TLDocument doc;
+    generate(doc, 9, 3000);
+    int leaf = 0;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!t->isParent())
+            t->Percent = (leaf++ % 10) / 10.0;
+    }
+    doc.updateAllSummaryPercent();
+    doc.m_taskCollection->updateRageAndTaskPoint();
+    doc.deferFirstWidths();
+    int parts = 0;
+    bool changed = false;
+    while (!doc.settleFirstWidthsPart(0)) {
+        if (++parts != at)
+            continue;
+        changed = true;
+        TLTaskInfo *task = doc.getTaskInfoAt(doc.taskCount() / 10);
+        if (change == QLatin1String("zoom")) {
+            doc.m_unitWidth *= 2;
+            doc.m_taskCollection->updateRageAndTaskPoint();
+        } else if (change == QLatin1String("progress")) {
+            task->Percent = 0.35;
+            doc.touchTasks();
+        } else if (change == QLatin1String("moved")) {
+            task->Start += day;
+            task->Finish += day;
+            doc.touchTasks();
+            TLTaskCollection *c = doc.m_taskCollection;
+            c->beginDeferredLayout();
+            c->updateRageAndTaskPoint();
+            c->endDeferredLayout();
+        } else {
+            TLDayTime *last = doc.m_dayTimes.last();
+            last->finish += 3600;
+            doc.m_taskCollection->updateRageAndTaskPoint();
+        }
+    }
+    QVERIFY2(changed, qPrintable(QStringLiteral("only %1 parts").arg(parts)));
     QVERIFY(!doc.firstWidthsDue());
     for (const TLTaskInfo *task : doc.taskList()) {
         std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));

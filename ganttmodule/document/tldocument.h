@@ -531,6 +531,27 @@ private:
     // Where settleFirstWidthsPart goes on, and the task stamp it began on; -1 when none.
     int m_firstWidthsFrom = -1;
     quint64 m_firstWidthsStamp = 0;
+    // What the bars' positions were found from when its widths began, and where they go on.
+    struct BarScale
+    {
+        quint64 stamp = 0;
+        int layouts = 0;
+        int unit = 0;
+        unsigned int rangeStart = 0;
+        unsigned int rangeFinish = 0;
+        unsigned int totalWidth = 0;
+        double unitWidth = 0.0;
+        quint64 hours = 0;
+        bool operator==(const BarScale &o) const
+        {
+            return stamp == o.stamp && layouts == o.layouts && unit == o.unit && rangeStart == o.rangeStart
+                && rangeFinish == o.rangeFinish && totalWidth == o.totalWidth && unitWidth == o.unitWidth
+                && hours == o.hours;
+        }
+    };
+    BarScale barScale() const;
+    BarScale m_widthsScale;
+    int m_widthsFrom = -1;
     // Brings m_percentFinishes to the task list's positions and working time.
     void alignPercentFinishes();
     // The kept end of the completed part of the task at `pos`, walked again if it changed.

@@ -96,6 +96,20 @@ const TLDocument::PercentFinish &TLDocument::percentFinishAt(int pos)
     return kept;
 }
 
+TLDocument::BarScale TLDocument::barScale() const
+{
+    BarScale scale;
+    scale.stamp = taskStamp();
+    scale.layouts = m_taskCollection->fullLayouts();
+    scale.unit = getMinorUnit();
+    scale.rangeStart = m_taskCollection->rangeStart;
+    scale.rangeFinish = m_taskCollection->rangeFinish;
+    scale.totalWidth = m_taskCollection->totalWidth;
+    scale.unitWidth = m_unitWidth;
+    scale.hours = workingHoursKey();
+    return scale;
+}
+
 bool TLDocument::settleFirstWidthsPart(int budgetMs)
 {
     if (!m_firstWidthsDue)
@@ -106,27 +120,64 @@ bool TLDocument::settleFirstWidthsPart(int budgetMs)
     }
     // The walks over working time in parts, input handled between them (a million tasks
     // took three seconds at once), from where the last part stopped while the plan is as it
-    // was; the widths themselves, which the chart's scale moves, all at once at the end.
+    // was; then the widths in parts too, on the chart's scale then in force, from the start
+    // again whenever the bars may have moved meanwhile (an edit, a layout, a zoom).
     QElapsedTimer clock;
     clock.start();
-    if (m_firstWidthsFrom < 0 || m_firstWidthsStamp != taskStamp() || m_percentFinishes.size() != m_taskList.size()) {
-        alignPercentFinishes();
+    const int count = m_taskList.size();
+    const quint64 hours = workingHoursKey();
+    if (m_firstWidthsFrom < 0 || m_firstWidthsStamp != taskStamp() || hours != m_percentFinishesKey
+        || m_percentFinishes.size() < qMin(m_firstWidthsFrom, count) || m_percentFinishes.size() > count) {
+        if (hours != m_percentFinishesKey) {
+            m_percentFinishes.clear();
+            m_percentFinishesKey = hours;
+        }
+        // Nothing kept yet (a plan just opened): each entry is made as the walk reaches it,
+        // not a million made at once before the first.
+        if (m_percentFinishes.isEmpty())
+            m_percentFinishes.reserve(count);
+        else
+            alignPercentFinishes();
         m_firstWidthsFrom = 0;
         m_firstWidthsStamp = taskStamp();
+        m_widthsFrom = -1;
     }
     const TLLocalDays::ZoneHold zone;
     const WorkingTime::Memo memo(this);
-    for (int pos = m_firstWidthsFrom; pos < m_taskList.size(); ++pos) {
+    const auto spent = [&clock, budgetMs](int pos, int end) {
+        return (pos & 255) == 255 && pos + 1 < end && clock.elapsed() >= budgetMs;
+    };
+    for (int pos = m_firstWidthsFrom; pos < count; ++pos) {
+        if (pos == m_percentFinishes.size())
+            m_percentFinishes.append(PercentFinish());
         prefetchTaskAhead(m_taskList, pos);
         if (m_taskList.at(pos))
             percentFinishAt(pos);
-        if ((pos & 255) == 255 && pos + 1 < m_taskList.size() && clock.elapsed() >= budgetMs) {
+        if (spent(pos, count)) {
             m_firstWidthsFrom = pos + 1;
             return false;
         }
     }
+    m_firstWidthsFrom = count;
+    const BarScale scale = barScale();
+    if (m_widthsFrom < 0 || !(m_widthsScale == scale)) {
+        m_widthsFrom = 0;
+        m_widthsScale = scale;
+    }
+    for (int pos = m_widthsFrom; pos < count; ++pos) {
+        prefetchTaskAhead(m_taskList, pos);
+        if (TLTaskInfo *task = m_taskList.at(pos)) {
+            const double x = m_taskCollection->positionFromSecs(percentFinishAt(pos).at);
+            task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+        }
+        if (spent(pos, count)) {
+            m_widthsFrom = pos + 1;
+            return false;
+        }
+    }
     m_firstWidthsFrom = -1;
-    settleFirstWidths();
+    m_widthsFrom = -1;
+    m_firstWidthsDue = false;
     return true;
 }
 

@@ -15,10 +15,7 @@ const QLatin1String markSuffix(".rescue");
 // A mark holds a path and a number: anything longer is no mark of ours.
 constexpr qint64 MaxMarkBytes = 8192;
 
-QString folderPath(const QString &folder)
-{
-    return QDir::cleanPath(folder);
-}
+QString folderPath(const QString &folder) { return QDir::cleanPath(folder); }
 
 // The copy a mark may write: a plain package name in the autosave folder, nowhere else.
 bool isRecoveryCopy(const QString &path)
