@@ -105,6 +105,31 @@ void generate(TLDocument &doc, quint32 seed, int tasks)
     doc.rescheduleAll();
 }
 
+// A generated plan whose leaves are a tenth to nine tenths done, its bars laid out.
+void generateWithProgress(TLDocument &doc)
+{
+    generate(doc, 9, 3000);
+    int leaf = 0;
+    for (TLTaskInfo *t : doc.taskList()) {
+        if (!t->isParent())
+            t->Percent = (leaf++ % 10) / 10.0;
+    }
+    doc.updateAllSummaryPercent();
+    doc.m_taskCollection->updateRageAndTaskPoint();
+}
+
+// Every bar's completed part as counted afresh, to the bit; empty when so.
+QString widthsAfresh(TLDocument &doc)
+{
+    for (const TLTaskInfo *task : doc.taskList()) {
+        std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
+        TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
+        if (std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) != 0)
+            return QStringLiteral("%1: %2, afresh %3").arg(task->Name).arg(task->FirstWidth).arg(afresh->FirstWidth);
+    }
+    return QString();
+}
+
 TLTaskInfo *pickLeaf(TLDocument &doc, QRandomGenerator &random)
 {
     for (int tries = 0; tries < 100; ++tries) {
@@ -361,14 +386,7 @@ void TestChangedRefresh::lateDatesCountedInParts()
 void TestChangedRefresh::barProgressCountedInParts()
 {
     TLDocument doc;
-    generate(doc, 9, 3000);
-    int leaf = 0;
-    for (TLTaskInfo *t : doc.taskList()) {
-        if (!t->isParent())
-            t->Percent = (leaf++ % 10) / 10.0;
-    }
-    doc.updateAllSummaryPercent();
-    doc.m_taskCollection->updateRageAndTaskPoint();
+    generateWithProgress(doc);
     doc.settleFirstWidths();
     doc.deferFirstWidths();
     int parts = 0;
@@ -391,13 +409,8 @@ void TestChangedRefresh::barProgressCountedInParts()
     }
     QCOMPARE(parts, 6);
     QVERIFY(!doc.firstWidthsDue());
-    for (const TLTaskInfo *task : doc.taskList()) {
-        std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
-        TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
-        QVERIFY2(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0,
-            qPrintable(
-                QStringLiteral("%1: %2, afresh %3").arg(task->Name).arg(task->FirstWidth).arg(afresh->FirstWidth)));
-    }
+    const QString differs = widthsAfresh(doc);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestChangedRefresh::barWidthsSetInParts_data()
@@ -418,14 +431,7 @@ void TestChangedRefresh::barWidthsSetInParts()
     QFETCH(int, at);
     QFETCH(QString, change);
     TLDocument doc;
-    generate(doc, 9, 3000);
-    int leaf = 0;
-    for (TLTaskInfo *t : doc.taskList()) {
-        if (!t->isParent())
-            t->Percent = (leaf++ % 10) / 10.0;
-    }
-    doc.updateAllSummaryPercent();
-    doc.m_taskCollection->updateRageAndTaskPoint();
+    generateWithProgress(doc);
     doc.deferFirstWidths();
     int parts = 0;
     bool changed = false;
@@ -456,13 +462,8 @@ void TestChangedRefresh::barWidthsSetInParts()
     }
     QVERIFY2(changed, qPrintable(QStringLiteral("only %1 parts").arg(parts)));
     QVERIFY(!doc.firstWidthsDue());
-    for (const TLTaskInfo *task : doc.taskList()) {
-        std::unique_ptr<TLTaskInfo> afresh(TLTaskCopy::clone(*task));
-        TLTaskInfo::updateOneTaskFirstWidth(&doc, afresh.get());
-        QVERIFY2(std::memcmp(&afresh->FirstWidth, &task->FirstWidth, sizeof(double)) == 0,
-            qPrintable(
-                QStringLiteral("%1: %2, afresh %3").arg(task->Name).arg(task->FirstWidth).arg(afresh->FirstWidth)));
-    }
+    const QString differs = widthsAfresh(doc);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestChangedRefresh::barsAfterRandomEdits()

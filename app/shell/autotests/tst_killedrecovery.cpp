@@ -159,6 +159,22 @@ QByteArray readUntil(QProcess &process, const QList<QByteArray> &words)
     return said;
 }
 
+// What a start of the program in `environment` says of its recovery box (runStart), once it
+// has ended. Started as the program is, without arguments: it would open any as a file.
+QByteArray whatAStartOffers(QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("TST_KILLEDRECOVERY_START"), QStringLiteral("1"));
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    next.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!next.waitForStarted(30000))
+        return "not started";
+    const QByteArray said = readUntil(next, { "offered", "none", "another box" });
+    if (!next.waitForFinished(60000))
+        return said + " (not ended)";
+    return said;
+}
 } // namespace
 
 class TestKilledRecovery : public QObject
@@ -269,15 +285,7 @@ void TestKilledRecovery::startOffersTheCopyWhileAnotherInstanceRuns()
     qputenv("DISPLAY", oldDisplay);
     QVERIFY(listening);
 
-    // Started as the program is, without arguments: it would open any as a file.
-    environment.insert(QStringLiteral("TST_KILLEDRECOVERY_START"), QStringLiteral("1"));
-    QProcess next;
-    next.setProcessEnvironment(environment);
-    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    next.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(next.waitForStarted(30000));
-    const QByteArray said = readUntil(next, { "offered", "none", "another box" });
-    QVERIFY(next.waitForFinished(60000));
+    const QByteArray said = whatAStartOffers(environment);
     QVERIFY2(said.contains("offered 1"), said.constData());
 }
 
@@ -317,14 +325,7 @@ void TestKilledRecovery::killedDuringASaveLeavesItsEdits()
     QCOMPARE(tasksIn(path), before + 1);
 
     // The next start offers the plan the second save was writing.
-    environment.insert(QStringLiteral("TST_KILLEDRECOVERY_START"), QStringLiteral("1"));
-    QProcess next;
-    next.setProcessEnvironment(environment);
-    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    next.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(next.waitForStarted(30000));
-    const QByteArray offered = readUntil(next, { "offered", "none", "another box" });
-    QVERIFY(next.waitForFinished(60000));
+    const QByteArray offered = whatAStartOffers(environment);
     QVERIFY2(offered.contains("offered 1"), offered.constData());
     const QStringList copies = packagesUnder(config.path());
     QCOMPARE(copies.size(), 1);
