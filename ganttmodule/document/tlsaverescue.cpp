@@ -90,18 +90,16 @@ int TLSaveRescue::rescueAbandoned()
         if (!info.isSymLink() && info.size() <= MaxMarkBytes && file.open(QIODevice::ReadOnly))
             text = file.read(MaxMarkBytes);
         file.close();
-        QFile::remove(markPath);
         const QList<QByteArray> lines = text.split('\n');
-        if (lines.size() < 2)
-            continue;
-        const QString copy = QString::fromUtf8(lines.at(0));
+        const QString copy = QString::fromUtf8(lines.value(0));
         bool number = false;
-        const qint64 takenMs = lines.at(1).toLongLong(&number);
+        const qint64 takenMs = lines.value(1).toLongLong(&number);
         const QString folder = markPath.chopped(markSuffix.size());
-        if (!number || !isRecoveryCopy(copy) || !partsWhole(folder))
-            continue;
-        if (TLZip::zip(rescuedPath(copy, takenMs), QDir(folder)))
+        if (number && isRecoveryCopy(copy) && partsWhole(folder)
+            && TLZip::zip(rescuedPath(copy, takenMs), QDir(folder)))
             ++written;
+        // Only now: a start killed while it packs leaves the mark to the next one.
+        QFile::remove(markPath);
     }
     return written;
 }
