@@ -43,7 +43,7 @@ class KilledSave(Session):
             found = probe()
             if found:
                 return found
-            time.sleep(0.05)
+            time.sleep(0.01)
         self.fail("no %s within %d s" % (what, timeout))
 
     def open_and_add(self):
