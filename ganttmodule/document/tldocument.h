@@ -531,22 +531,20 @@ private:
     // Where settleFirstWidthsPart goes on, and the task stamp it began on; -1 when none.
     int m_firstWidthsFrom = -1;
     quint64 m_firstWidthsStamp = 0;
-    // What the bars' positions were found from when its widths began, and where they go on.
+    // What the bars' positions were found from when its widths began, and where they go on;
+    // an edit or other working time begins the walks again, and the widths with them.
     struct BarScale
     {
-        quint64 stamp = 0;
         int layouts = 0;
         int unit = 0;
         unsigned int rangeStart = 0;
         unsigned int rangeFinish = 0;
         unsigned int totalWidth = 0;
         double unitWidth = 0.0;
-        quint64 hours = 0;
         bool operator==(const BarScale &o) const
         {
-            return stamp == o.stamp && layouts == o.layouts && unit == o.unit && rangeStart == o.rangeStart
-                && rangeFinish == o.rangeFinish && totalWidth == o.totalWidth && unitWidth == o.unitWidth
-                && hours == o.hours;
+            return layouts == o.layouts && unit == o.unit && rangeStart == o.rangeStart && rangeFinish == o.rangeFinish
+                && totalWidth == o.totalWidth && unitWidth == o.unitWidth;
         }
     };
     BarScale barScale() const;
@@ -556,6 +554,8 @@ private:
     void alignPercentFinishes();
     // The kept end of the completed part of the task at `pos`, walked again if it changed.
     const PercentFinish &percentFinishAt(int pos);
+    // The completed part of the (present) task at `pos` on the chart's scale.
+    void setFirstWidthAt(int pos);
 
 protected:
     void countDueLateDates() override { updateChangedTaskEarlyLate(); }

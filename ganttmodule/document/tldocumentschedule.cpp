@@ -23,12 +23,16 @@ void TLDocument::updateAllTaskFirstWidth()
     alignPercentFinishes();
     for (int pos = 0; pos < m_taskList.size(); ++pos) {
         prefetchTaskAhead(m_taskList, pos);
-        TLTaskInfo *task = m_taskList.at(pos);
-        if (!task)
-            continue;
-        const double x = m_taskCollection->positionFromSecs(percentFinishAt(pos).at);
-        task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
+        if (m_taskList.at(pos))
+            setFirstWidthAt(pos);
     }
+}
+
+void TLDocument::setFirstWidthAt(int pos)
+{
+    TLTaskInfo *task = m_taskList.at(pos);
+    const double x = m_taskCollection->positionFromSecs(percentFinishAt(pos).at);
+    task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
 }
 
 void TLDocument::alignPercentFinishes()
@@ -99,14 +103,12 @@ const TLDocument::PercentFinish &TLDocument::percentFinishAt(int pos)
 TLDocument::BarScale TLDocument::barScale() const
 {
     BarScale scale;
-    scale.stamp = taskStamp();
     scale.layouts = m_taskCollection->fullLayouts();
     scale.unit = getMinorUnit();
     scale.rangeStart = m_taskCollection->rangeStart;
     scale.rangeFinish = m_taskCollection->rangeFinish;
     scale.totalWidth = m_taskCollection->totalWidth;
     scale.unitWidth = m_unitWidth;
-    scale.hours = workingHoursKey();
     return scale;
 }
 
@@ -166,10 +168,8 @@ bool TLDocument::settleFirstWidthsPart(int budgetMs)
     }
     for (int pos = m_widthsFrom; pos < count; ++pos) {
         prefetchTaskAhead(m_taskList, pos);
-        if (TLTaskInfo *task = m_taskList.at(pos)) {
-            const double x = m_taskCollection->positionFromSecs(percentFinishAt(pos).at);
-            task->FirstWidth = qMax(x - task->BarBegin.x(), 0.0);
-        }
+        if (m_taskList.at(pos))
+            setFirstWidthAt(pos);
         if (spent(pos, count)) {
             m_widthsFrom = pos + 1;
             return false;

@@ -9,13 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace {
 
 const QLatin1String markSuffix(".rescue");
 // A mark holds a path and a number: anything longer is no mark of ours.
 constexpr qint64 MaxMarkBytes = 8192;
-
-QString folderPath(const QString &folder) { return QDir::cleanPath(folder); }
 
 // The copy a mark may write: a plain package name in the autosave folder, nowhere else.
 bool isRecoveryCopy(const QString &path)
@@ -52,11 +52,11 @@ QString rescuedPath(const QString &copy, qint64 takenMs)
 
 } // namespace
 
-QString TLSaveRescue::markOf(const QString &folder) { return folderPath(folder) + markSuffix; }
+QString TLSaveRescue::markOf(const QString &folder) { return QDir::cleanPath(folder) + markSuffix; }
 
 bool TLSaveRescue::mark(const QString &folder, const QString &copyPath, qint64 takenMs)
 {
-    if (!TLFilePathManager::isInsideTemporaryArea(folderPath(folder)) || !isRecoveryCopy(copyPath))
+    if (!TLFilePathManager::isInsideTemporaryArea(QDir::cleanPath(folder)) || !isRecoveryCopy(copyPath))
         return false;
     // Written aside and renamed: a mark is whole or absent.
     const QString path = markOf(folder);
