@@ -451,6 +451,8 @@ void ResourceStatusView::releaseUsage()
     }
 }
 
+bool ResourceStatusView::holdsUsage() const { return !m_cellBlocks.empty() || (m_table && !m_table->m_rows.isEmpty()); }
+
 void ResourceStatusView::forgetRows()
 {
     releaseCells();

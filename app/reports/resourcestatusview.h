@@ -70,6 +70,8 @@ public:
     int filledRowCount() const { return m_filledRows; }
     // Lets go of every row, cell and value of the view, for the time it is not shown.
     void releaseUsage();
+    // True while it holds rows or cells that releaseUsage would give back.
+    bool holdsUsage() const;
     void updateTaskFirstCost(ResourceTableRow *row);
     QString cellText(ResourceTableRow *row, int column);
     double calculateByTask(

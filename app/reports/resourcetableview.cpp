@@ -168,6 +168,10 @@ void ResourceTableView::releaseRows()
         return;
     m_activeRow = nullptr;
     m_selectRow = nullptr;
+    // Every view but the resource ones releases them as it shows: when they were never
+    // made, there is nothing to give back, and a trim walks the whole heap (a tenth of a
+    // second when a million-task plan opens).
+    const bool held = !m_table->m_rows.isEmpty() || (m_statusView && m_statusView->holdsUsage());
     if (m_statusView)
         m_statusView->releaseUsage();
     m_table->init();
@@ -177,7 +181,8 @@ void ResourceTableView::releaseRows()
 #ifdef __GLIBC__
     // The rows of a large plan were many small blocks: the heap gives the pages they freed
     // back to the system, or the process keeps the size of its largest refresh.
-    malloc_trim(0);
+    if (held)
+        malloc_trim(0);
 #endif
 }
 

@@ -244,9 +244,12 @@ void TestRollups::allSummariesAsByWalks()
 
 void TestRollups::costsAndNamesAsByWalks_data()
 {
-    QTest::addColumn<int>("depth"); // 0: a generated outline; else each task below the one before
+    QTest::addColumn<int>(
+        "depth"); // 0: a generated outline; -1: a summary of many names; else each task below the one before
     QTest::newRow("generated outline") << 0;
     QTest::newRow("deep outline") << 300;
+    // More names than a summary seeks in its list: blank and padded ones among them.
+    QTest::newRow("many names") << -1;
 }
 
 void TestRollups::costsAndNamesAsByWalks()
@@ -265,6 +268,18 @@ void TestRollups::costsAndNamesAsByWalks()
             TLProjectGenerator::Options options;
             options.maxDepth = 6;
             TLProjectGenerator(21, 400, options).generate(*doc);
+        } else if (depth < 0) {
+            TLTaskInfo *top = addTask(*doc, 0, 1);
+            TLTaskInfo *inner = addTask(*doc, 0, 1, top);
+            for (int i = 0; i < 130; ++i) {
+                TLTaskInfo *leaf = addTask(*doc, i % 4, 2, i % 3 ? top : inner);
+                const QString name = i < 2 || i % 17 == 0 ? QString()
+                    : i % 5 == 0                          ? QStringLiteral(" Res %1 ").arg(i % 45)
+                                                          : QStringLiteral("Res %1").arg(i % 45);
+                assign(leaf, name, i % 2, 10.0 + i, 2.0);
+                if (i % 7 == 0)
+                    assign(leaf, QStringLiteral("Res %1").arg((i + 3) % 45), 0, 5.0);
+            }
         } else {
             TLTaskInfo *parent = nullptr;
             for (int i = 0; i < depth; ++i) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,19 +27,48 @@ public:
     void add(const QString &name)
     {
         const QString key = name.trimmed();
-        if (!m_text.isEmpty() && m_seen.contains(key))
+        if (m_anyText && seen(key))
             return;
-        if (!m_text.isEmpty())
-            m_text += QLatin1String("; ");
-        m_text += name;
-        m_seen.insert(key);
+        if (!m_anyText && name.isEmpty())
+            ++m_leadingEmpty;
+        m_anyText = m_anyText || !name.isEmpty();
+        remember(key);
         m_accepted.append(name);
     }
-    const QString &text() const { return m_text; }
+    // The accepted names joined, once: empty names before the first text add nothing.
+    QString text() const
+    {
+        if (m_leadingEmpty == 0)
+            return m_accepted.join(QLatin1String("; "));
+        return m_accepted.mid(m_leadingEmpty).join(QLatin1String("; "));
+    }
     const QStringList &accepted() const { return m_accepted; }
 
 private:
-    QString m_text;
+    // A summary lists a few names: they are sought in the list itself, and a table is
+    // made only for a long one. A plan opened sums every summary at once, and a table
+    // each (a block a name) cost a large plan's opening more than the sums did.
+    static constexpr int fewNames = 32;
+    bool seen(const QString &key) const
+    {
+        if (!m_seen.isEmpty())
+            return m_seen.contains(key);
+        return std::any_of(m_accepted.cbegin(), m_accepted.cend(),
+            [&key](const QString &name) { return QStringView(name).trimmed() == key; });
+    }
+    void remember(const QString &key)
+    {
+        if (m_seen.isEmpty() && m_accepted.size() < fewNames)
+            return;
+        if (m_seen.isEmpty()) {
+            for (const QString &name : qAsConst(m_accepted))
+                m_seen.insert(name.trimmed());
+        }
+        m_seen.insert(key);
+    }
+
+    bool m_anyText = false;
+    int m_leadingEmpty = 0;
     QSet<QString> m_seen;
     QStringList m_accepted;
 };
@@ -126,6 +156,7 @@ template <typename Settled> SummarySums sumBelowSummaries(TLDocument *doc, const
     const size_t count = size_t(doc->taskList().size());
     SummarySums result;
     result.indexAt.assign(count, -1);
+    result.settledInOrder.reserve(size_t(tops.size()));
     std::vector<char> visited(count, 0);
     // Which summary last took each task: a child listed twice counts once.
     std::vector<int> takenBy(count, -1);
@@ -213,6 +244,11 @@ void setFromBelow(TLTaskInfo *summary, const LeafSums &below)
 
 void setResourceNames(TLTaskInfo *task)
 {
+    // Most tasks have one assignment: its name alone, with no list to join.
+    if (task->ResourceList.size() == 1 && task->ResourceList.first()) {
+        task->Resources = task->ResourceList.first()->Name.trimmed();
+        return;
+    }
     QStringList names;
     for (const Resource *assignment : qAsConst(task->ResourceList)) {
         if (assignment)
