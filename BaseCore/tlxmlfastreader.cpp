@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -103,6 +104,82 @@ TLXmlFastReader::TLXmlFastReader(const QByteArray &bytes)
     , m_end(bytes.constData() + bytes.size())
     , m_limit(XmlParser::maxTokenBytes())
 {
+}
+
+TLXmlFastReader::TLXmlFastReader(Source more)
+    : m_at(nullptr)
+    , m_end(nullptr)
+    , m_more(std::move(more))
+    , m_moreDone(!m_more)
+    , m_limit(XmlParser::maxTokenBytes())
+{
+}
+
+// The bytes not read yet go to the front of the window, and the source fills the rest;
+// the window grows only for a token longer than it.
+bool TLXmlFastReader::readMore()
+{
+    constexpr qint64 piece = qint64(4) << 20;
+    if (m_moreDone)
+        return false;
+    const qint64 kept = m_end - m_at;
+    // The last '>' held, as an offset from the reading point: the bytes move.
+    const qint64 lastClose = m_lastClose && m_lastClose >= m_at ? m_lastClose - m_at : -1;
+    if (kept > 0 && m_at != m_window.constData())
+        std::memmove(m_window.data(), m_at, size_t(kept));
+    if (m_window.size() - kept < piece) {
+        const qint64 wanted = qMax(qint64(m_window.size()) * 2, kept + piece);
+        if (wanted >= qint64(INT_MAX)) {
+            m_tooLarge = true;
+            m_moreDone = true;
+            return false;
+        }
+        m_window.resize(int(wanted));
+    }
+    m_at = m_window.constData();
+    m_end = m_at + kept;
+    m_lastClose = lastClose >= 0 ? m_at + lastClose : nullptr;
+    const qint64 read = m_more(m_window.data() + kept, m_window.size() - kept);
+    if (read <= 0) {
+        m_moreDone = true;
+        m_more = nullptr;
+        return read == 0;
+    }
+    // Where the last tag held ends, sought among the new bytes only: a token before it is
+    // held whole.
+    const char *const from = m_end;
+    m_end += read;
+    for (const char *close = m_end; close > from; --close) {
+        if (close[-1] == '>') {
+            m_lastClose = close - 1;
+            break;
+        }
+    }
+    return true;
+}
+
+// In a stream: at least `bytes` held from the reading point, or all there is.
+bool TLXmlFastReader::hold(qint64 bytes)
+{
+    while (!m_moreDone && m_end - m_at < bytes) {
+        if (!readMore())
+            return false;
+    }
+    return true;
+}
+
+// In a stream: the bytes up to the next '>' held, or all there is, or more than `most`
+// (the token's own bound then refuses it).
+bool TLXmlFastReader::holdTag(qint64 most)
+{
+    for (;;) {
+        if (m_lastClose && m_lastClose >= m_at)
+            return true;
+        if (m_moreDone || m_end - m_at > most)
+            return true;
+        if (!readMore())
+            return false;
+    }
 }
 
 TLXmlFastReader::Token TLXmlFastReader::fail()
@@ -424,22 +501,36 @@ bool TLXmlFastReader::readStartTag()
     }
     if (m_open.size() >= XmlParser::maxNesting)
         return false;
-    m_open.append(Open { name, length });
+    m_open.append(Open { m_openNames.size(), length });
+    m_openNames.append(name, length);
     return m_attributes.size() < 2 || uniqueNames();
 }
 
 bool TLXmlFastReader::readCData()
 {
-    const char *from = m_at + 9;
-    const char *close = from;
+    qint64 searched = 9;
+    const char *close = nullptr;
     for (;;) {
-        close = static_cast<const char *>(std::memchr(close, ']', size_t(m_end - close)));
-        if (!close || m_end - close < 3)
-            return false;
-        if (close[1] == ']' && close[2] == '>')
+        // Past `searched` from the section's start, where a stream may have moved it.
+        close = m_at + searched;
+        for (;;) {
+            close = static_cast<const char *>(std::memchr(close, ']', size_t(m_end - close)));
+            if (!close || m_end - close < 3)
+                break;
+            if (close[1] == ']' && close[2] == '>')
+                break;
+            ++close;
+        }
+        if (close && m_end - close >= 3)
             break;
-        ++close;
+        // Not held whole yet: a stream reads on, up to the most a section may hold.
+        if (m_moreDone || m_end - m_at > XmlParser::maxCDataBytes() + 12)
+            return false;
+        searched = qMax<qint64>(9, m_end - m_at - 2);
+        if (!readMore())
+            return false;
     }
+    const char *from = m_at + 9;
     // A picture's data: longer than a string may hold, it would end the program.
     if (close - from > XmlParser::maxCDataBytes()) {
         m_tooLarge = true;
@@ -481,9 +572,10 @@ bool TLXmlFastReader::readEndTag()
     ++m_at;
     if (m_open.isEmpty())
         return false;
-    const Open &open = m_open.last();
-    if (open.length != length || std::memcmp(open.name, name, size_t(length)) != 0)
+    const Open open = m_open.last();
+    if (open.length != length || std::memcmp(m_openNames.constData() + open.at, name, size_t(length)) != 0)
         return false;
+    m_openNames.truncate(open.at);
     m_open.removeLast();
     m_rootDone = m_open.isEmpty();
     return true;
@@ -495,18 +587,29 @@ TLXmlFastReader::Token TLXmlFastReader::next()
         return Token::Invalid;
     if (m_pendingEnd) {
         m_pendingEnd = false;
+        m_openNames.truncate(m_open.last().at);
         m_open.removeLast();
         m_rootDone = m_open.isEmpty();
         return Token::End;
     }
     if (!m_started) {
         m_started = true;
-        if (!readProlog())
+        if (!hold(16) || !holdTag(m_limit) || !readProlog())
             return fail();
     }
     // Between elements only blanks: text, comments and the like are the careful reader's.
-    while (m_at < m_end && isBlank(*m_at))
-        ++m_at;
+    for (;;) {
+        while (m_at < m_end && isBlank(*m_at))
+            ++m_at;
+        if (m_at < m_end || m_moreDone)
+            break;
+        if (!readMore())
+            return fail();
+    }
+    // A stream holds the whole tag before it is read: our writers write no raw '>' in a
+    // value, and one that does is read the careful way.
+    if (!m_moreDone && (!hold(16) || !holdTag(m_limit + 1)))
+        return fail();
     if (m_at >= m_end)
         return m_rootDone ? Token::EndDocument : fail();
     if (*m_at != '<' || m_rootDone || m_end - m_at < 2)

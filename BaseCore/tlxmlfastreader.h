@@ -8,6 +8,8 @@
 #include <QStringRef>
 #include <QVector>
 
+#include <functional>
+
 class QDomDocument;
 class QDomElement;
 
@@ -42,6 +44,12 @@ public:
 
     // The bytes are not copied: they must outlive the reader.
     explicit TLXmlFastReader(const QByteArray &bytes);
+    // Fills up to `most` bytes at `to` and gives how many, 0 at the end, -1 when the bytes
+    // cannot be had (the reader then fails).
+    using Source = std::function<qint64(char *to, qint64 most)>;
+    // Reads what `more` gives a piece at a time, holding only the piece it is in and the
+    // token that reaches into the next: a part of a gigabyte is read in a few megabytes.
+    explicit TLXmlFastReader(Source more);
 
     // The same moves as TLXmlReader's.
     bool readRoot();
@@ -68,9 +76,10 @@ private:
         EndDocument,
         Invalid
     };
+    // An element open, its name kept in m_openNames: a stream's bytes move on.
     struct Open
     {
-        const char *name;
+        int at;
         int length;
     };
 
@@ -86,9 +95,17 @@ private:
     bool sameNamesAsBefore() const;
     bool checkNames();
     QChar *room(qint64 units);
+    bool readMore();
+    bool hold(qint64 bytes);
+    bool holdTag(qint64 most);
 
     const char *m_at;
-    const char *const m_end;
+    const char *m_end;
+    Source m_more; // set for a stream
+    QByteArray m_window; // a stream's bytes held
+    bool m_moreDone = true;
+    const char *m_lastClose = nullptr; // the last '>' held
+    QByteArray m_openNames;
     QString m_text; // decoded names and values of the current element, reused
     QString m_cdata; // the CDATA section last read
     int m_used = 0;

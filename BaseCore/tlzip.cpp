@@ -729,3 +729,68 @@ bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 
     }
     return ok;
 }
+
+std::shared_ptr<void> TLZip::digestXmlEntry(
+    const QString &zipPath, const QString &name, qint64 maxSize, const StreamDigest &digest)
+{
+    const QFileInfo source(zipPath);
+    KZip archive(zipPath);
+    if (!digest || !source.isFile() || !archive.open(QIODevice::ReadOnly))
+        return nullptr;
+    const KArchiveEntry *entry = archive.directory()->entry(name);
+    if (!entry || !entry->isFile() || name != QDir::cleanPath(name) || name.startsWith(QLatin1Char('/')))
+        return nullptr;
+    const auto *file = static_cast<const KArchiveFile *>(entry);
+    const auto *zipped = dynamic_cast<const KZipFileEntry *>(file);
+    const qint64 size = file->size();
+    if (!plainFile(file, name) || memberCount(zipPath, name) > 1 || size < 0 || size > maxSize
+        || size >= qint64(INT_MAX))
+        return nullptr;
+    QScopedPointer<QIODevice> in(file->createDevice());
+    if (!in || !in->isOpen())
+        return nullptr;
+    XmlStart start(zipped ? zipped->compressedSize() : size);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    qint64 done = 0;
+    bool failed = false;
+    bool ended = false;
+    // As readMember checks the bytes, a piece at a time; the end is checked against the
+    // stated size and the checksum before the digest hears of it.
+    const Source more = [&](char *to, qint64 most) -> qint64 {
+        if (failed)
+            return -1;
+        if (ended)
+            return 0;
+        const qint64 wanted = qMin(most, size - done);
+        char spare;
+        const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
+        if (n < 0 || (wanted == 0 && n > 0) || (n > 0 && !start.accept(to, n))) {
+            failed = true;
+            return -1;
+        }
+        if (n == 0) {
+            ended = true;
+            if (done != size || (zipped && (crc & 0xffffffffUL) != (zipped->crc32() & 0xffffffffUL))) {
+                failed = true;
+                return -1;
+            }
+            return 0;
+        }
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(to), uInt(n));
+        done += n;
+        return n;
+    };
+    std::shared_ptr<void> digested = digest(more);
+    // What the digest left unread still counts: the part must be whole.
+    if (digested && !ended) {
+        QByteArray rest(1 << 16, Qt::Uninitialized);
+        qint64 n;
+        while ((n = more(rest.data(), rest.size())) > 0) { }
+        if (n < 0)
+            digested.reset();
+    }
+    if (failed)
+        digested.reset();
+    archive.close();
+    return digested;
+}

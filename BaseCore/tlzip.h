@@ -46,10 +46,26 @@ public:
     // `digest`, when given, runs on the same worker over the bytes read, and what it gives is
     // handed over with them: a start-up also parses the part before the window wants it.
     using Digest = std::function<std::shared_ptr<void>(const QByteArray &)>;
-    static void prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, Digest digest = {});
+    // A part's bytes as they come (see digestXmlEntry), and what digests them.
+    using Source = std::function<qint64(char *to, qint64 most)>;
+    using StreamDigest = std::function<std::shared_ptr<void>(const Source &more)>;
+    // With `streamDigest`, the worker first digests the part as it is inflated
+    // (digestXmlEntry): only when that gives nothing is the part read whole for `digest`.
+    static void prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, Digest digest = {},
+        StreamDigest streamDigest = {});
     // As readXmlEntry; `digested` gets the digest's result of a prefetch taken (null if none).
     static bool readXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes,
         std::shared_ptr<void> *digested);
+
+    // The XML part `name` handed to `digest` as it is inflated, a piece at a time, with the
+    // checks readXmlEntry makes: the part is never held whole. `more` fills up to `most`
+    // bytes at `to` and gives how many, 0 at the end, -1 when the part fails a check. What
+    // `digest` gives once the part was read to its end, whole and matching its checksum;
+    // null otherwise, and the caller reads the part whole, which says why it fails.
+    static std::shared_ptr<void> digestXmlEntry(
+        const QString &zipPath, const QString &name, qint64 maxSize, const StreamDigest &digest);
+    // Whether a prefetch of this part waits to be taken by readXmlEntry.
+    static bool prefetched(const QString &zipPath, const QString &name, qint64 maxSize);
 
     // The largest member one read can hold: what fits in one QByteArray, with room to spare.
     static constexpr qint64 MaxPartSize = qint64(2047) * 1024 * 1024;

@@ -41,7 +41,8 @@ QMutex s_mutex;
 std::unique_ptr<Prefetch> s_prefetch;
 } // namespace
 
-void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64 maxSize, Digest digest)
+void TLZip::prefetchXmlEntry(
+    const QString &zipPath, const QString &name, qint64 maxSize, Digest digest, StreamDigest streamDigest)
 {
     const QString path = QFileInfo(zipPath).canonicalFilePath();
     if (path.isEmpty())
@@ -51,8 +52,12 @@ void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64
     prefetch->name = name;
     prefetch->maxSize = maxSize;
     prefetch->stamp = stampOf(path);
-    prefetch->result = TLStartWorker::run([path, name, maxSize, digest] {
+    prefetch->result = TLStartWorker::run([path, name, maxSize, digest, streamDigest] {
         QByteArray bytes;
+        if (streamDigest) {
+            if (std::shared_ptr<void> digested = digestXmlEntry(path, name, maxSize, streamDigest))
+                return std::make_tuple(true, bytes, digested, XmlRefusal::None);
+        }
         const bool ok = readFromArchive(path, name, maxSize, bytes, true);
         const XmlRefusal refusal = lastXmlRefusal();
         std::shared_ptr<void> digested;
@@ -63,6 +68,13 @@ void TLZip::prefetchXmlEntry(const QString &zipPath, const QString &name, qint64
     QMutexLocker lock(&s_mutex);
     // One at a time: an earlier one nobody took is dropped (its worker is waited for).
     s_prefetch = std::move(prefetch);
+}
+
+bool TLZip::prefetched(const QString &zipPath, const QString &name, qint64 maxSize)
+{
+    QMutexLocker lock(&s_mutex);
+    return s_prefetch && s_prefetch->name == name && s_prefetch->maxSize == maxSize
+        && QFileInfo(zipPath).canonicalFilePath() == s_prefetch->path;
 }
 
 bool TLZip::takePrefetched(const QString &zipPath, const QString &name, qint64 maxSize, QByteArray &bytes, bool &ok,

@@ -121,6 +121,7 @@ private slots:
     void linksInTargetNotFollowed_data();
     void linksInTargetNotFollowed();
     void prefetchedPartServedWhileUnchanged();
+    void xmlEntryDigestedAsItInflates();
 
 private:
     QString fixture(const QString &kind) const { return m_fixtures.filePath(kind + QStringLiteral(".zip")); }
@@ -665,6 +666,71 @@ void TestTLZip::prefetchedPartServedWhileUnchanged()
     // Nothing is prefetched from a missing file.
     TLZip::prefetchXmlEntry(scratch.filePath(QStringLiteral("none.tlpx")), name, limit);
     QVERIFY(!TLZip::readXmlEntry(scratch.filePath(QStringLiteral("none.tlpx")), name, limit, bytes));
+}
+
+// A part digested as it is inflated gets the bytes a whole read gets, and nothing from a
+// part the whole read refuses, even when the digest stopped reading early.
+void TestTLZip::xmlEntryDigestedAsItInflates()
+{
+    if (!hasPython())
+        QSKIP("python3 is not installed");
+    QTemporaryDir scratch;
+    const QString archive = scratch.filePath(QStringLiteral("parts.zip"));
+    int exitCode = 0;
+    run(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral(
+                "import sys, zipfile, warnings\n"
+                "warnings.simplefilter('ignore')\n"
+                "body = b'<r>' + b''.join(b'<t i=\"%d\"/>' % i for i in range(400000)) + b'</r>'\n"
+                "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                "    z.writestr('good.xml', body)\n"
+                "    z.writestr('nul.xml', bytes(96 << 20))\n"
+                "    z.writestr('twice.xml', b'<first/>')\n"
+                "    z.writestr('twice.xml', b'<last/>')\n"
+                "    z.writestr(zipfile.ZipInfo('bent.xml'), b'<r>' + b'<t/>' * 1000 + b'</r>', zipfile.ZIP_STORED)\n"
+                "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+                "at = data.find(b'<t/><t/>' * 8)\n"
+                "data[at + 1] = ord('T')\n"
+                "open(sys.argv[1], 'wb').write(data)\n"),
+            archive },
+        &exitCode);
+    QCOMPARE(exitCode, 0);
+    const qint64 limit = qint64(128) << 20;
+    QByteArray whole;
+    QVERIFY(TLZip::readXmlEntry(archive, QStringLiteral("good.xml"), limit, whole));
+
+    const auto digest = [&](const QString &name, qint64 stopAfter, QByteArray *seen) {
+        return TLZip::digestXmlEntry(archive, name, limit, [&](const TLZip::Source &more) {
+            QByteArray piece(7777, Qt::Uninitialized);
+            qint64 n;
+            while ((n = more(piece.data(), piece.size())) > 0) {
+                seen->append(piece.constData(), int(n));
+                if (seen->size() >= stopAfter)
+                    break;
+            }
+            return n < 0 ? nullptr : std::make_shared<int>(1);
+        });
+    };
+    QByteArray seen;
+    QVERIFY(digest(QStringLiteral("good.xml"), limit, &seen));
+    QCOMPARE(seen, whole);
+    // What the digest left unread is still inflated and checked.
+    seen.clear();
+    QVERIFY(digest(QStringLiteral("good.xml"), 10000, &seen));
+    QVERIFY(seen.size() < whole.size());
+    QByteArray bytes;
+    for (const char *refused : { "bent.xml", "nul.xml", "twice.xml", "missing.xml" }) {
+        seen.clear();
+        QVERIFY2(!digest(QString::fromLatin1(refused), limit, &seen), refused);
+        seen.clear();
+        QVERIFY2(!digest(QString::fromLatin1(refused), 10, &seen), refused);
+        QVERIFY2(!TLZip::readXmlEntry(archive, QString::fromLatin1(refused), limit, bytes), refused);
+    }
+    // More than the reader takes is refused before anything is read.
+    seen.clear();
+    QVERIFY(!TLZip::digestXmlEntry(archive, QStringLiteral("good.xml"), whole.size() - 1,
+        [](const TLZip::Source &) { return std::make_shared<int>(1); }));
 }
 
 QTEST_GUILESS_MAIN(TestTLZip)

@@ -9,6 +9,9 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 class TestXmlParser : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ private slots:
     void writerMeasuresAsTheReaders();
     void declaredEncodingReadAsTheParserReadsIt_data();
     void declaredEncodingReadAsTheParserReadsIt();
+    void fastReaderStreamedAsWhole_data();
+    void fastReaderStreamedAsWhole();
 
 private:
     static QDomDocument typesDocument();
@@ -679,6 +684,78 @@ void TestXmlParser::declaredEncodingReadAsTheParserReadsIt()
     QVERIFY(stream.failed());
     // The same rule on the name the parser took from the declaration.
     QVERIFY(!XmlParser::encodingRefusal(xml.left(4), refused).isEmpty());
+}
+
+namespace {
+// What the quick reader makes of a document: its tree, or why it stopped.
+QString fastRead(TLXmlFastReader &reader)
+{
+    QDomDocument doc;
+    if (reader.readRoot())
+        doc.appendChild(reader.readDomElement(doc));
+    if (!reader.failed() && !reader.tooLarge())
+        reader.readToEnd();
+    return doc.toString(-1) + (reader.failed() ? QStringLiteral(" failed") : QString())
+        + (reader.tooLarge() ? QStringLiteral(" too large") : QString());
+}
+} // namespace
+
+void TestXmlParser::fastReaderStreamedAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    // Whether a stream may stop where the whole bytes are read (a raw '>' in a value).
+    QTest::addColumn<bool>("mayStop");
+    QByteArray tasks = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document DocGuid=\"g\"><TaskList>";
+    for (int i = 0; i < 3000; ++i)
+        tasks += "<Task ID=\"" + QByteArray::number(i) + "\" Name=\"caf\xc3\xa9 &amp; &#x1F600; "
+            + QByteArray::number(i) + "\" Start=\"1700000000\"><Res N=\"a\"/></Task>\n";
+    tasks += "</TaskList></Document>";
+    QTest::newRow("tasks") << tasks << false;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<?xml version=\"1.0\"?><r a='1'/>") << false;
+    const QByteArray picture = QByteArray("QUJD").repeated(300000);
+    QTest::newRow("long section") << "<r><p><![CDATA[" + picture + "]]></p><p><![CDATA[]]x]]]]></p></r>" << false;
+    QTest::newRow("long value") << "<r v=\"" + QByteArray(200000, 'v') + "\"><e/></r>" << false;
+    QTest::newRow("deep") << QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) << false;
+    QTest::newRow("unclosed") << tasks.left(tasks.size() - 12) << false;
+    QTest::newRow("wrong end") << QByteArray("<r><a></b></r>") << false;
+    QTest::newRow("text after the root") << QByteArray("<r/>  x") << false;
+    QTest::newRow("cut in a section") << "<r><![CDATA[" + picture << false;
+    QTest::newRow("raw > in a value") << QByteArray("<r a=\"x>y\" b=\"z\"><e/></r>") << true;
+}
+
+void TestXmlParser::fastReaderStreamedAsWhole()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, mayStop);
+    TLXmlFastReader whole(xml);
+    const QString expected = fastRead(whole);
+    // Pieces of every size, down to a byte: each token may straddle any two of them.
+    for (const qint64 piece : { qint64(1), qint64(2), qint64(7), qint64(64), qint64(4099), qint64(1) << 22 }) {
+        qint64 at = 0;
+        TLXmlFastReader streamed([&xml, &at, piece](char *to, qint64 most) {
+            const qint64 n = std::min({ piece, most, qint64(xml.size()) - at });
+            std::memcpy(to, xml.constData() + at, size_t(n));
+            at += n;
+            return n;
+        });
+        const QString got = fastRead(streamed);
+        if (mayStop && got.endsWith(QLatin1String(" failed")))
+            continue;
+        QVERIFY2(got == expected,
+            qPrintable(QStringLiteral("piece %1: %2 / %3").arg(piece).arg(got.right(60), expected.right(60))));
+    }
+    // A source that fails part-way makes the reader fail.
+    qint64 at = 0;
+    TLXmlFastReader broken([&xml, &at](char *to, qint64 most) -> qint64 {
+        if (at > xml.size() / 2)
+            return -1;
+        const qint64 n = std::min<qint64>({ 5, most, qint64(xml.size()) - at });
+        std::memcpy(to, xml.constData() + at, size_t(n));
+        at += n;
+        return n;
+    });
+    if (xml.size() > 20)
+        QVERIFY(fastRead(broken).endsWith(QLatin1String(" failed")));
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

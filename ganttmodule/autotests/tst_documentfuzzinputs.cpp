@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 class TestDocumentFuzzInputs : public QObject
 {
     Q_OBJECT
@@ -175,8 +178,44 @@ void TestDocumentFuzzInputs::documentPart()
     QFETCH(QString, path);
     if (path.isEmpty())
         QSKIP("no recorded inputs for this target");
+    const QByteArray bytes = FuzzInputs::read(path);
+    // Read in pieces, as a package's part is read while it is inflated: the quick reader
+    // stages the same plan as from the whole bytes, or leaves the part to the careful
+    // readers, which it may do only for a raw '>' in a value.
+    const std::shared_ptr<void> whole = TLDocument::stageDocumentStream(
+        [&bytes, at = qint64(0)](char *to, qint64 most) mutable {
+            const qint64 n = qMin(most, qint64(bytes.size()) - at);
+            std::memcpy(to, bytes.constData() + at, size_t(n));
+            at += n;
+            return n;
+        },
+        0);
+    QCOMPARE(bool(whole), bool(TLDocument::stageDocumentBytes(bytes, 0)));
+    if (whole) {
+        TLDocument expected;
+        expected.takeStagedDocument(whole, 0);
+        for (const qint64 piece : { 1, 3, 64 }) {
+            const std::shared_ptr<void> streamed = TLDocument::stageDocumentStream(
+                [&bytes, piece, at = qint64(0)](char *to, qint64 most) mutable {
+                    const qint64 n = std::min({ piece, most, qint64(bytes.size()) - at });
+                    std::memcpy(to, bytes.constData() + at, size_t(n));
+                    at += n;
+                    return n;
+                },
+                0);
+            if (!streamed) {
+                QVERIFY(bytes.count('>') > bytes.count('<'));
+                continue;
+            }
+            TLDocument got;
+            got.takeStagedDocument(streamed, 0);
+            // A part without its own identity gives each document a new one.
+            got.m_docGuid = expected.m_docGuid;
+            QCOMPARE(got.documentXml(), expected.documentXml());
+        }
+    }
     TLDocument doc;
-    if (!doc.readDocumentBytes(FuzzInputs::read(path), 0)) {
+    if (!doc.readDocumentBytes(bytes, 0)) {
         QVERIFY(mustBeRefused(path) || doc.taskCount() == 0);
         return;
     }

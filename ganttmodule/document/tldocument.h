@@ -288,6 +288,9 @@ public:
     // The same reading in two halves: the part read apart from any document (on any
     // thread; null when only the careful readers can take it), then put in this one.
     static std::shared_ptr<void> stageDocumentBytes(const QByteArray &bytes, unsigned int flags);
+    // The same from bytes as they come (TLXmlFastReader::Source), never held whole.
+    static std::shared_ptr<void> stageDocumentStream(
+        const std::function<qint64(char *to, qint64 most)> &more, unsigned int flags);
     void takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags);
     // Largest document part a package may hold: as much as one read of a part can take in
     // (TLZip::MaxPartSize), so that whatever the writer may write, the reader takes.

@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -265,6 +266,82 @@ bool elementsWithinPackage(const QByteArray &part, qint64 packageBytes)
     const qint64 most = elementsAllowed(packageBytes);
     return XmlParser::startTagCount(part, most) <= most;
 }
+
+// The start tags of a part counted as its pieces come, as XmlParser::startTagCount counts
+// them whole: a '<' that ends a piece is judged by the next piece's first byte.
+class StartTagCounter
+{
+public:
+    explicit StartTagCounter(qint64 most)
+        : m_most(most)
+    {
+    }
+
+    bool take(const char *p, qint64 size)
+    {
+        const char *const end = p + size;
+        const auto opens = [](char next) { return next != '/' && next != '!' && next != '?'; };
+        if (m_cut && p < end) {
+            m_cut = false;
+            m_count += opens(*p) ? 1 : 0;
+        }
+        while (p < end) {
+            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+            if (!p)
+                break;
+            if (++p == end) {
+                m_cut = true;
+                break;
+            }
+            m_count += opens(*p) ? 1 : 0;
+        }
+        return m_count <= m_most;
+    }
+
+private:
+    const qint64 m_most;
+    qint64 m_count = 0;
+    bool m_cut = false;
+};
+
+// A package's document part read as it is inflated: a million tasks' part is a gigabyte and
+// more, and held whole it doubled what the open needed. Its first bytes are inflated before
+// `beforeParsing` is asked, as the whole part was; more start tags than the package's size
+// allows stop it, and the part is then read whole, which says so.
+std::shared_ptr<void> stagePackagePart(
+    const TLZip::Source &more, qint64 packageBytes, const std::function<void()> &beforeParsing)
+{
+    StartTagCounter counter(elementsAllowed(packageBytes));
+    QByteArray head;
+    if (beforeParsing) {
+        constexpr qint64 headMost = qint64(16) << 20;
+        head.resize(int(headMost));
+        qint64 held = 0;
+        while (held < headMost) {
+            const qint64 n = more(head.data() + held, headMost - held);
+            if (n < 0)
+                return nullptr;
+            if (n == 0)
+                break;
+            held += n;
+        }
+        head.truncate(int(held));
+        beforeParsing();
+    }
+    qint64 at = 0;
+    const TLZip::Source fed = [&](char *to, qint64 most) -> qint64 {
+        qint64 n = 0;
+        if (at < head.size()) {
+            n = qMin(most, qint64(head.size()) - at);
+            std::memcpy(to, head.constData() + at, size_t(n));
+            at += n;
+        } else {
+            n = more(to, most);
+        }
+        return n > 0 && !counter.take(to, n) ? -1 : n;
+    };
+    return TLDocument::stageDocumentStream(fed, 0);
+}
 } // namespace
 
 void TLDocument::prefetchPackage(const QString &path, std::function<void()> beforeParsing)
@@ -272,14 +349,17 @@ void TLDocument::prefetchPackage(const QString &path, std::function<void()> befo
     // Parsed on the worker too: only putting the tasks in the document is left for later.
     // A part that holds too many elements is left to the open, which says why.
     const qint64 packageBytes = QFileInfo(path).size();
-    TLZip::prefetchXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(),
+    TLZip::prefetchXmlEntry(
+        path, QStringLiteral("document.xml"), maxDocumentPartSize(),
         [beforeParsing, packageBytes](const QByteArray &bytes) -> std::shared_ptr<void> {
             if (beforeParsing)
                 beforeParsing();
             if (!elementsWithinPackage(bytes, packageBytes))
                 return nullptr;
             return stageDocumentBytes(bytes, 0);
-        });
+        },
+        [beforeParsing, packageBytes](
+            const TLZip::Source &more) { return stagePackagePart(more, packageBytes, beforeParsing); });
 }
 
 bool TLDocument::loadFromTLGT(const QString &path)
@@ -289,7 +369,15 @@ bool TLDocument::loadFromTLGT(const QString &path)
     QByteArray bytes;
     std::shared_ptr<void> staged;
     m_loadError = LoadError::Damaged;
-    if (!TLZip::readXmlEntry(path, QStringLiteral("document.xml"), maxDocumentPartSize(), bytes, &staged)) {
+    const QString part = QStringLiteral("document.xml");
+    const qint64 packageBytes = QFileInfo(path).size();
+    // Read as it is inflated, unless a read ahead waits; only what that cannot take is read
+    // whole, the careful way.
+    if (!TLZip::prefetched(path, part, maxDocumentPartSize())) {
+        staged = TLZip::digestXmlEntry(path, part, maxDocumentPartSize(),
+            [packageBytes](const TLZip::Source &more) { return stagePackagePart(more, packageBytes, {}); });
+    }
+    if (!staged && !TLZip::readXmlEntry(path, part, maxDocumentPartSize(), bytes, &staged)) {
         // A part that unpacks to far more than its elements can need is refused as it unpacks.
         if (TLZip::lastXmlPartTooLarge())
             refuseLoad(LoadLimit::PartUnpacked);
@@ -297,7 +385,6 @@ bool TLDocument::loadFromTLGT(const QString &path)
             refuseLoad(LoadLimit::PartBytes, maxDocumentPartSize());
         return false;
     }
-    const qint64 packageBytes = QFileInfo(path).size();
     if (!staged && !elementsWithinPackage(bytes, packageBytes)) {
         refuseLoad(LoadLimit::PartElements, elementsAllowed(packageBytes));
         return false;

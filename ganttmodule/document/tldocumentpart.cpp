@@ -660,6 +660,16 @@ std::shared_ptr<void> TLDocument::stageDocumentBytes(const QByteArray &bytes, un
     return staged;
 }
 
+std::shared_ptr<void> TLDocument::stageDocumentStream(
+    const std::function<qint64(char *to, qint64 most)> &more, unsigned int flags)
+{
+    auto staged = std::make_shared<StagedPart>();
+    TLXmlFastReader reader(more);
+    if (readStaged(reader, flags, *staged) != StreamResult::Read)
+        return nullptr;
+    return staged;
+}
+
 void TLDocument::takeStagedDocument(const std::shared_ptr<void> &staged, unsigned int flags)
 {
     takeStaged(*this, *static_cast<StagedPart *>(staged.get()), flags);
