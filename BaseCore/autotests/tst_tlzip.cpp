@@ -128,6 +128,7 @@ private:
     QString outside() const { return m_fixtures.filePath(QStringLiteral("outside")); }
     static bool hasPython();
     static QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+    static bool writeWithPython(const QString &script, const QString &path);
     static void writeFile(const QString &path, const QByteArray &bytes);
     static QMap<QString, QByteArray> tree(const QString &root, QStringList *links = nullptr);
     static void makePackage(const QString &folder);
@@ -138,6 +139,14 @@ private:
 };
 
 bool TestTLZip::hasPython() { return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty(); }
+
+// What a Python script writes at `path`, its sys.argv[1]: false when it failed.
+bool TestTLZip::writeWithPython(const QString &script, const QString &path)
+{
+    int exitCode = 0;
+    run(QStringLiteral("python3"), { QStringLiteral("-c"), script, path }, &exitCode);
+    return exitCode == 0;
+}
 
 QByteArray TestTLZip::run(const QString &program, const QStringList &arguments, int *exitCode)
 {
@@ -558,22 +567,17 @@ void TestTLZip::xmlEntryRefusedAtItsStart()
         QSKIP("python3 is not installed");
     QTemporaryDir scratch;
     const QString archive = scratch.filePath(QStringLiteral("parts.zip"));
-    int exitCode = 0;
-    run(QStringLiteral("python3"),
-        { QStringLiteral("-c"),
-            QStringLiteral("import sys, zipfile\n"
-                           "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
-                           "z.writestr('nul.xml', bytes(96 << 20))\n"
-                           "z.writestr('words.xml', b'  not markup' + bytes(1 << 20))\n"
-                           "z.writestr('good.xml', b'\\xef\\xbb\\xbf\\n<a>text</a>')\n"
-                           "z.writestr('wide.xml', '<a>text</a>'.encode('utf-16'))\n"
-                           "import warnings\n"
-                           "warnings.simplefilter('ignore')\n"
-                           "z.writestr('twice.xml', b'<first/>')\n"
-                           "z.writestr('twice.xml', b'<last/>')\n"),
-            archive },
-        &exitCode);
-    QCOMPARE(exitCode, 0);
+    QVERIFY(writeWithPython(QStringLiteral("import sys, zipfile\n"
+                                           "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+                                           "z.writestr('nul.xml', bytes(96 << 20))\n"
+                                           "z.writestr('words.xml', b'  not markup' + bytes(1 << 20))\n"
+                                           "z.writestr('good.xml', b'\\xef\\xbb\\xbf\\n<a>text</a>')\n"
+                                           "z.writestr('wide.xml', '<a>text</a>'.encode('utf-16'))\n"
+                                           "import warnings\n"
+                                           "warnings.simplefilter('ignore')\n"
+                                           "z.writestr('twice.xml', b'<first/>')\n"
+                                           "z.writestr('twice.xml', b'<last/>')\n"),
+        archive));
     QVERIFY(QFileInfo(archive).size() < 1024 * 1024);
 
     QByteArray bytes;
@@ -676,26 +680,22 @@ void TestTLZip::xmlEntryDigestedAsItInflates()
         QSKIP("python3 is not installed");
     QTemporaryDir scratch;
     const QString archive = scratch.filePath(QStringLiteral("parts.zip"));
-    int exitCode = 0;
-    run(QStringLiteral("python3"),
-        { QStringLiteral("-c"),
-            QStringLiteral(
-                "import sys, zipfile, warnings\n"
-                "warnings.simplefilter('ignore')\n"
-                "body = b'<r>' + b''.join(b'<t i=\"%d\"/>' % i for i in range(400000)) + b'</r>'\n"
-                "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-                "    z.writestr('good.xml', body)\n"
-                "    z.writestr('nul.xml', bytes(96 << 20))\n"
-                "    z.writestr('twice.xml', b'<first/>')\n"
-                "    z.writestr('twice.xml', b'<last/>')\n"
-                "    z.writestr(zipfile.ZipInfo('bent.xml'), b'<r>' + b'<t/>' * 1000 + b'</r>', zipfile.ZIP_STORED)\n"
-                "data = bytearray(open(sys.argv[1], 'rb').read())\n"
-                "at = data.find(b'<t/><t/>' * 8)\n"
-                "data[at + 1] = ord('T')\n"
-                "open(sys.argv[1], 'wb').write(data)\n"),
-            archive },
-        &exitCode);
-    QCOMPARE(exitCode, 0);
+    QVERIFY(writeWithPython(
+        QStringLiteral(
+            "import sys, zipfile, warnings\n"
+            "warnings.simplefilter('ignore')\n"
+            "body = b'<r>' + b''.join(b'<t i=\"%d\"/>' % i for i in range(400000)) + b'</r>'\n"
+            "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+            "    z.writestr('good.xml', body)\n"
+            "    z.writestr('nul.xml', bytes(96 << 20))\n"
+            "    z.writestr('twice.xml', b'<first/>')\n"
+            "    z.writestr('twice.xml', b'<last/>')\n"
+            "    z.writestr(zipfile.ZipInfo('bent.xml'), b'<r>' + b'<t/>' * 1000 + b'</r>', zipfile.ZIP_STORED)\n"
+            "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+            "at = data.find(b'<t/><t/>' * 8)\n"
+            "data[at + 1] = ord('T')\n"
+            "open(sys.argv[1], 'wb').write(data)\n"),
+        archive));
     const qint64 limit = qint64(128) << 20;
     QByteArray whole;
     QVERIFY(TLZip::readXmlEntry(archive, QStringLiteral("good.xml"), limit, whole));
