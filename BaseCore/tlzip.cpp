@@ -422,14 +422,90 @@ private:
     qint64 m_allowed;
 };
 
+// The member named `name` if it is a file under a plain name ("folder/file"), else null.
+const KArchiveFile *namedFile(const KZip &archive, const QString &name)
+{
+    const KArchiveEntry *entry = archive.directory()->entry(name);
+    if (!entry || !entry->isFile() || name != QDir::cleanPath(name) || name.startsWith(QLatin1Char('/')))
+        return nullptr;
+    return static_cast<const KArchiveFile *>(entry);
+}
+
+// One member's bytes as they are inflated, each piece checked as it comes (by `xml`, when
+// given) and the whole at its end: its stated size and its checksum.
+class MemberReader
+{
+public:
+    MemberReader(const KArchiveFile *member, XmlStart *xml)
+        : m_member(member)
+        , m_zipped(dynamic_cast<const KZipFileEntry *>(member))
+        , m_xml(xml)
+        , m_size(member->size())
+    {
+    }
+
+    // False for a member larger than `maxSize` (or than one read can hold), or unreadable.
+    bool open(qint64 maxSize)
+    {
+        if (m_size < 0 || m_size > maxSize || m_size >= qint64(INT_MAX))
+            return false;
+        m_in.reset(m_member->createDevice());
+        return m_in && m_in->isOpen();
+    }
+
+    qint64 size() const { return m_size; }
+    bool ended() const { return m_ended; }
+    bool failed() const { return m_failed; }
+
+    // Fills up to `most` bytes at `to`, never past the stated size: how many, 0 at the end
+    // once the member checked out whole, -1 on any fault.
+    qint64 read(char *to, qint64 most)
+    {
+        if (m_failed)
+            return -1;
+        if (m_ended)
+            return 0;
+        // At the stated size one byte more is asked for, so data beyond it shows.
+        char spare;
+        const qint64 wanted = qMin(most, m_size - m_done);
+        const qint64 n = wanted > 0 ? m_in->read(to, wanted) : m_in->read(&spare, 1);
+        if (n < 0 || (wanted == 0 && n > 0) || (n > 0 && m_xml && !m_xml->accept(to, n)))
+            return fail();
+        if (n == 0) {
+            m_ended = true;
+            if (m_done != m_size || (m_zipped && (m_crc & 0xffffffffUL) != (m_zipped->crc32() & 0xffffffffUL)))
+                return fail();
+            return 0;
+        }
+        m_crc = crc32(m_crc, reinterpret_cast<const Bytef *>(to), uInt(n));
+        m_done += n;
+        return n;
+    }
+
+private:
+    qint64 fail()
+    {
+        m_failed = true;
+        return -1;
+    }
+
+    const KArchiveFile *const m_member;
+    const KZipFileEntry *const m_zipped;
+    XmlStart *const m_xml;
+    const qint64 m_size;
+    QScopedPointer<QIODevice> m_in;
+    uLong m_crc = crc32(0L, Z_NULL, 0);
+    qint64 m_done = 0;
+    bool m_ended = false;
+    bool m_failed = false;
+};
+
 bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, XmlStart *xml = nullptr)
 {
-    const qint64 size = member->size();
-    if (size < 0 || size > maxSize || size >= qint64(INT_MAX))
+    MemberReader reader(member, xml);
+    if (!reader.open(maxSize))
         return false;
-    QScopedPointer<QIODevice> in(member->createDevice());
-    if (!in || !in->isOpen())
-        return false;
+    const qint64 size = reader.size();
     // An XML part is judged by its first bytes before room is taken for all of it: a small
     // archive can claim a part of a hundred megabytes that is nothing but NUL bytes.
     bytes.resize(int(xml ? qMin(ChunkSize, size) : size));
@@ -439,29 +515,15 @@ bool readMember(const KArchiveFile *member, qint64 maxSize, QByteArray &bytes, X
             bytes.resize(int(size));
             TLLargePages::advise(bytes.data() + done, size_t(size - done));
         }
-        // One byte more than is left is asked for, so data beyond the stated size shows.
         char *to = bytes.data() + done;
-        char spare;
         const qint64 wanted = qMin(ChunkSize, qint64(bytes.size()) - done);
         // Only what this read is to fill: the stated size may be a lie.
-        TLLargePages::populate(to, size_t(qMax<qint64>(0, wanted)));
-        const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
-        if (n < 0 || (wanted == 0 && n > 0))
-            return false;
-        if (n == 0)
-            break;
-        if (xml && !xml->accept(to, n))
-            return false;
+        TLLargePages::populate(to, size_t(wanted));
+        const qint64 n = reader.read(to, wanted);
+        if (n <= 0)
+            return n == 0;
         done += n;
     }
-    if (done != size)
-        return false;
-    if (const auto *zipEntry = dynamic_cast<const KZipFileEntry *>(member)) {
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()), uInt(size));
-        if ((crc & 0xffffffffUL) != (zipEntry->crc32() & 0xffffffffUL))
-            return false;
-    }
-    return true;
 }
 
 class Extraction
@@ -707,10 +769,9 @@ bool TLZip::readFromArchive(const QString &zipPath, const QString &name, qint64 
         warn(QStringLiteral("Is it a valid zip file?"));
         return false;
     }
-    const KArchiveEntry *entry = archive.directory()->entry(name);
-    bool ok = entry && entry->isFile() && name == QDir::cleanPath(name) && !name.startsWith(QLatin1Char('/'));
+    const KArchiveFile *file = namedFile(archive, name);
+    bool ok = file != nullptr;
     if (ok) {
-        const auto *file = static_cast<const KArchiveFile *>(entry);
         const auto *zipped = dynamic_cast<const KZipFileEntry *>(file);
         XmlStart start(zipped ? zipped->compressedSize() : file->size());
         ok = plainFile(file, name) && memberCount(zipPath, name) <= 1
@@ -737,59 +798,24 @@ std::shared_ptr<void> TLZip::digestXmlEntry(
     KZip archive(zipPath);
     if (!digest || !source.isFile() || !archive.open(QIODevice::ReadOnly))
         return nullptr;
-    const KArchiveEntry *entry = archive.directory()->entry(name);
-    if (!entry || !entry->isFile() || name != QDir::cleanPath(name) || name.startsWith(QLatin1Char('/')))
+    const KArchiveFile *file = namedFile(archive, name);
+    if (!file || !plainFile(file, name) || memberCount(zipPath, name) > 1)
         return nullptr;
-    const auto *file = static_cast<const KArchiveFile *>(entry);
     const auto *zipped = dynamic_cast<const KZipFileEntry *>(file);
-    const qint64 size = file->size();
-    if (!plainFile(file, name) || memberCount(zipPath, name) > 1 || size < 0 || size > maxSize
-        || size >= qint64(INT_MAX))
+    XmlStart start(zipped ? zipped->compressedSize() : file->size());
+    MemberReader reader(file, &start);
+    if (!reader.open(maxSize))
         return nullptr;
-    QScopedPointer<QIODevice> in(file->createDevice());
-    if (!in || !in->isOpen())
-        return nullptr;
-    XmlStart start(zipped ? zipped->compressedSize() : size);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    qint64 done = 0;
-    bool failed = false;
-    bool ended = false;
-    // As readMember checks the bytes, a piece at a time; the end is checked against the
-    // stated size and the checksum before the digest hears of it.
-    const Source more = [&](char *to, qint64 most) -> qint64 {
-        if (failed)
-            return -1;
-        if (ended)
-            return 0;
-        const qint64 wanted = qMin(most, size - done);
-        char spare;
-        const qint64 n = wanted > 0 ? in->read(to, wanted) : in->read(&spare, 1);
-        if (n < 0 || (wanted == 0 && n > 0) || (n > 0 && !start.accept(to, n))) {
-            failed = true;
-            return -1;
-        }
-        if (n == 0) {
-            ended = true;
-            if (done != size || (zipped && (crc & 0xffffffffUL) != (zipped->crc32() & 0xffffffffUL))) {
-                failed = true;
-                return -1;
-            }
-            return 0;
-        }
-        crc = crc32(crc, reinterpret_cast<const Bytef *>(to), uInt(n));
-        done += n;
-        return n;
-    };
-    std::shared_ptr<void> digested = digest(more);
+    std::shared_ptr<void> digested = digest([&reader](char *to, qint64 most) { return reader.read(to, most); });
     // What the digest left unread still counts: the part must be whole.
-    if (digested && !ended) {
-        QByteArray rest(1 << 16, Qt::Uninitialized);
+    if (digested && !reader.ended()) {
+        QByteArray rest(int(ChunkSize), Qt::Uninitialized);
         qint64 n;
-        while ((n = more(rest.data(), rest.size())) > 0) { }
+        while ((n = reader.read(rest.data(), rest.size())) > 0) { }
         if (n < 0)
             digested.reset();
     }
-    if (failed)
+    if (reader.failed())
         digested.reset();
     archive.close();
     return digested;
