@@ -35,6 +35,10 @@ TLGANTTMODULE_EXPORT void setThreadStart(const std::function<int(QThread &)> &st
 // target: tests hold a writer there. Null for none.
 TLGANTTMODULE_EXPORT void setBeforeReplace(const std::function<void(const QString &target)> &hold);
 TLGANTTMODULE_EXPORT void beforeReplace(const QString &target);
+// Called in a save's guard (TLSaveGuard) before it lays the plan out: tests hold the guard
+// there until the program is gone. Null for none.
+TLGANTTMODULE_EXPORT void setInGuard(const std::function<void()> &hold);
+TLGANTTMODULE_EXPORT void inGuard();
 } // namespace SavePacking
 
 #endif

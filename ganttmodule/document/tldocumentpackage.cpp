@@ -89,6 +89,20 @@ void SavePacking::setThreadStart(const std::function<int(QThread &)> &start) { t
 
 void SavePacking::setBeforeReplace(const std::function<void(const QString &)> &hold) { replaceHold() = hold; }
 
+static std::function<void()> &guardHold()
+{
+    static std::function<void()> hold;
+    return hold;
+}
+
+void SavePacking::setInGuard(const std::function<void()> &hold) { guardHold() = hold; }
+
+void SavePacking::inGuard()
+{
+    if (guardHold())
+        guardHold()();
+}
+
 void SavePacking::beforeReplace(const QString &target)
 {
     if (replaceHold())

@@ -7,6 +7,7 @@
 #include "document/savepacking.h"
 #include "document/tldocument.h"
 #include "document/tldocumentpart_p.h"
+#include "document/tlsaveguard.h"
 #include "document/tlsaverescue.h"
 
 #include "runinglog.h"
@@ -15,6 +16,7 @@
 #include "tltemporarydir.h"
 #include "tlzip.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
@@ -27,7 +29,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <functional>
 #include <new>
 
 namespace {
@@ -134,13 +135,9 @@ struct TargetStamp
     }
 };
 
-// The parts laid out in the work folder, then packed into an archive beside the target that
-// replaces it only once complete, and only if the target is still what it was when the plan
-// was taken. Reads only the part taken from the document, never the document: it runs aside.
-// Packing a large plan takes most of a second (deflate); `laidOut`, when given, is called
-// once the parts are whole, before.
-PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &part, const QString &path,
-    const TargetStamp &target, const std::function<void()> &laidOut = std::function<void()>())
+// The parts laid out in the work folder. Reads only the part taken from the document, never
+// the document: it runs aside.
+PackageWritten layOutParts(const QString &folder, const TLDocumentPart &part)
 {
     PackageWritten out;
     // The parts are laid out in the private work area first: a failure there is that
@@ -163,8 +160,14 @@ PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &pa
         return out;
     }
     out.inWorkArea = false;
-    if (laidOut)
-        laidOut();
+    return out;
+}
+
+// The parts laid out in `folder`, packed into an archive beside the target that replaces it
+// only once complete, and only if the target is still what it was when the plan was taken.
+// Packing a large plan takes most of a second (deflate).
+void packParts(const QString &folder, const QString &path, const TargetStamp &target, PackageWritten *out)
+{
     int code = 0;
     const auto unchanged = [&path, &target] {
         SavePacking::beforeReplace(path);
@@ -173,8 +176,7 @@ PackageWritten writePackageParts(const QString &folder, const TLDocumentPart &pa
         return !now.exists || now == target ? 0 : int(TLDocument::SaveChangedOnDisk);
     };
     if (!TLZip::zip(path, QDir(folder), &code, unchanged))
-        out.error = code != 0 ? code : EIO;
-    return out;
+        out->error = code != 0 ? code : EIO;
 }
 
 // The writes under way, of every document.
@@ -200,7 +202,7 @@ struct TLPackageSave::Write
     // Null when the write ran here, the system having given no thread.
     std::unique_ptr<QThread> thread;
     // The document's recovery copy, which the next start writes from the work folder if the
-    // program is killed while the archive is packed; empty for none.
+    // program is killed once the plan was taken (layOutAtGuard); empty for none.
     QString recovery;
     qint64 takenMs = 0;
 
@@ -232,23 +234,64 @@ struct TLPackageSave::Write
     // The writer's work: touches nothing of the document.
     void run()
     {
-        bool marked = false;
-        const auto laidOut = [this, &marked] {
-            if (!recovery.isEmpty())
-                marked = TLSaveRescue::mark(folder, recovery, takenMs);
-        };
         try {
-            written = writePackageParts(folder, part, path, target, laidOut);
+            if (!layOutAtGuard()) {
+                written = layOutParts(folder, part);
+                if (!written.error && !recovery.isEmpty())
+                    TLSaveRescue::mark(folder, recovery, takenMs);
+            }
+            if (!written.error)
+                packParts(folder, path, target, &written);
         } catch (const std::bad_alloc &) {
             written = PackageWritten();
             written.error = TLDocument::SaveOutOfMemory;
         }
-        if (marked)
+        if (!recovery.isEmpty())
             TLSaveRescue::unmark(folder);
         releaseUnsharedCopies(part);
         part.sheet.clear();
         work.reset();
         ran = true;
+    }
+
+    // A save with a recovery copy has its plan laid out and its folder marked by a guard: the
+    // edits since the last autosave copy are in memory alone until the folder is marked, and
+    // a program killed meanwhile leaves that work to the guard, for the next start to pack.
+    // False when no guard did it: the writer then does.
+    bool layOutAtGuard()
+    {
+        if (recovery.isEmpty())
+            return false;
+        const std::unique_ptr<TLSaveGuard> guard = TLSaveGuard::start([this] {
+            SavePacking::inGuard();
+            PackageWritten laid;
+            try {
+                laid = layOutParts(folder, part);
+            } catch (const std::bad_alloc &) {
+                laid = PackageWritten();
+                laid.error = TLDocument::SaveOutOfMemory;
+            }
+            if (laid.error == 0)
+                TLSaveRescue::mark(folder, recovery, takenMs);
+            QByteArray report;
+            QDataStream out(&report, QIODevice::WriteOnly);
+            out << qint32(laid.error) << laid.inWorkArea << qint64(laid.partSize);
+            return report;
+        });
+        QByteArray report;
+        if (!guard || !guard->finish(&report))
+            return false;
+        QDataStream in(report);
+        qint32 error = 0;
+        bool inWorkArea = false;
+        qint64 partSize = 0;
+        in >> error >> inWorkArea >> partSize;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        written.error = error;
+        written.inWorkArea = inWorkArea;
+        written.partSize = partSize;
+        return true;
     }
 
     Outcome outcome() const
@@ -350,7 +393,7 @@ TLPackageSave *TLPackageSave::start(
     save->m_path = path;
     save->m_copy = copy;
     save->m_write = std::move(write);
-    // The mark stays until the file is whole at its name. A crash while the archive is packed
+    // The mark stays until the file is whole at its name. A crash once the plan was taken
     // leaves the edits to the recovery, one before to the autosave copy, which goes on being
     // written.
     save->m_modifiedCount = doc->modifiedCount();

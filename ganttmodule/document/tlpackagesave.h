@@ -35,8 +35,9 @@ public:
     static TLPackageSave *running(const TLDocument *doc);
     // Begins writing `doc` to `path`. Null, with *failure saying why, when the plan could
     // not be taken: nothing is written then, and the document is as it was. With a
-    // `recovery` path (the document's autosave copy), a program killed while the archive is
-    // packed leaves the plan for the next start to write there (TLSaveRescue).
+    // `recovery` path (the document's autosave copy), a program killed once the plan was
+    // taken leaves it for the next start to write there: a guard (TLSaveGuard) lays it out,
+    // and TLSaveRescue packs it.
     static TLPackageSave *begin(
         TLDocument *doc, const QString &path, Outcome *failure, const QString &recovery = QString());
     // The same for a copy (the autosave's): the document's mark and path stay as they are.

@@ -3,9 +3,9 @@
 // recovered project opens untitled and modified. While that process runs (as another
 // display's instance, with a runtime folder of its own) its copy is neither offered, opened
 // nor deleted; and a real start offers the killed process's copy even while another
-// instance of the user runs. A process killed while Save packs its file aside leaves the
-// plan it was saving to the next start, which offers it though no autosave copy was ever
-// written. The test
+// instance of the user runs. A process killed while Save packs its file aside, or before any
+// of the plan is on disk (its guard then lays the plan out), leaves the plan it was saving to
+// the next start, which offers it though no autosave copy was ever written. The test
 // program is its own child.
 #include "shell/application.h"
 #include "shell/filerecoverydialog.h"
@@ -33,6 +33,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 void say(const QByteArray &line)
@@ -59,9 +61,14 @@ int runChild()
     return QApplication::exec();
 }
 
+// The file a save's guard makes beside the package when it is held.
+QString guardHeldMark(const QString &path) { return path + QLatin1String(".guard-held"); }
+
 // Opens the package, saves it once after an edit, edits again and saves with Ctrl+S's route,
-// the writer held just before its archive replaces the file: the parent kills it there.
-int runSavingChild(const QString &path)
+// held where the parent kills it: just before the archive replaces the file ("packing"), or
+// in the save's guard before the plan is laid out ("laying out"), where the guard waits for
+// the program to be gone.
+int runSavingChild(const QString &path, const QByteArray &where)
 {
     Startup::setApplicationNames();
     DialogSeam::setTestMode(true);
@@ -83,11 +90,23 @@ int runSavingChild(const QString &path)
     doc->addTaskInfo();
     doc->addTaskInfo();
     doc->m_modified = true;
-    SavePacking::setBeforeReplace([](const QString &) {
-        say("writing");
-        for (;;)
-            QThread::sleep(1);
-    });
+    if (where == "packing") {
+        SavePacking::setBeforeReplace([](const QString &) {
+            say("writing");
+            for (;;)
+                QThread::sleep(1);
+        });
+    } else {
+        const QString held = guardHeldMark(path);
+        SavePacking::setInGuard([held] {
+            const pid_t program = ::getppid();
+            QFile mark(held);
+            mark.open(QIODevice::WriteOnly);
+            mark.close();
+            while (::getppid() == program)
+                QThread::msleep(10);
+        });
+    }
     window.save();
     return QApplication::exec();
 }
@@ -183,6 +202,7 @@ class TestKilledRecovery : public QObject
 private slots:
     void killedProgramsCopyIsOffered();
     void startOffersTheCopyWhileAnotherInstanceRuns();
+    void killedDuringASaveLeavesItsEdits_data();
     void killedDuringASaveLeavesItsEdits();
 };
 
@@ -289,8 +309,17 @@ void TestKilledRecovery::startOffersTheCopyWhileAnotherInstanceRuns()
     QVERIFY2(said.contains("offered 1"), said.constData());
 }
 
+void TestKilledRecovery::killedDuringASaveLeavesItsEdits_data()
+{
+    QTest::addColumn<QByteArray>("where");
+    QTest::newRow("while the archive is packed") << QByteArray("packing");
+    // Before the plan is on disk at all: the save's guard lays it out once the program is gone.
+    QTest::newRow("while the plan is laid out") << QByteArray("laying out");
+}
+
 void TestKilledRecovery::killedDuringASaveLeavesItsEdits()
 {
+    QFETCH(QByteArray, where);
     QTemporaryDir runtime;
     QTemporaryDir config;
     QTemporaryDir files;
@@ -313,10 +342,15 @@ void TestKilledRecovery::killedDuringASaveLeavesItsEdits()
     QProcess killed;
     killed.setProcessEnvironment(environment);
     killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    killed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--saving"), path });
+    killed.start(
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--saving"), path, QString::fromLatin1(where) });
     QVERIFY(killed.waitForStarted(30000));
-    const QByteArray said = readUntil(killed, { "writing", "not " });
-    QVERIFY2(said.contains("writing"), said.constData());
+    if (where == "packing") {
+        const QByteArray said = readUntil(killed, { "writing", "not " });
+        QVERIFY2(said.contains("writing"), said.constData());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(guardHeldMark(path)), 60000);
+    }
     // The first save ended whole, and left nothing to recover.
     QCOMPARE(tasksIn(path), before + 1);
     QVERIFY(packagesUnder(config.path()).isEmpty());
@@ -339,8 +373,8 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild();
-    if (argc > 2 && qstrcmp(argv[1], "--saving") == 0)
-        return runSavingChild(QString::fromLocal8Bit(argv[2]));
+    if (argc > 3 && qstrcmp(argv[1], "--saving") == 0)
+        return runSavingChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]));
     if (qEnvironmentVariableIsSet("TST_KILLEDRECOVERY_START"))
         return runStart(app);
     TestKilledRecovery test;

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """A save killed half-way loses nothing the planner asked to keep, under real keys: a generated
 100,000-task package is opened, a task is added with Insert and saved with Ctrl+S, and the
-program is killed (SIGKILL) while the save packs its file. The file on disk stays the one that
-was there; the next start offers the plan the save was writing in its "File recovery" box, and
-the copy it offers holds the added task.
+program is killed (SIGKILL) while the save packs its file, and in a second run as soon as the
+save has begun, while its guard lays the plan out and nothing of it is on disk yet. The file on
+disk stays the one that was there; the next start offers the plan the save was writing in its
+"File recovery" box, and the copy it offers holds the added task.
 
 usage: tst_e2e_killedsave.py <path of Tavloplan> <path of tlprojectgen>"""
 
@@ -57,13 +58,21 @@ class KilledSave(Session):
         self.desk.key("Insert")
         self.desk.settle(2.0)
 
-    def save_and_kill(self):
-        self.begin("Ctrl+S, killed while the file is packed")
-        # The save marks its work folder once the plan is laid out whole, and packs it after.
+    def save_and_kill(self, early):
+        # The save marks its work folder once the plan is laid out whole, and packs it after;
+        # its guard, a process of its own, lays the plan out, and holds a lock while it works.
         marks = os.path.join(self.desk.env()["TMPDIR"], "*", "*.rescue")
+        guards = os.path.join(self.desk.env()["TMPDIR"], "*", "save-guard-[0-9]*")
         stamp = os.stat(self.path).st_mtime_ns
-        self.desk.key("ctrl+s")
-        self.wait_until("work folder marked by the save", lambda: glob.glob(marks), 60)
+        if early:
+            self.begin("Ctrl+S, killed while the plan is laid out")
+            self.desk.key("ctrl+s")
+            self.wait_until("the save's guard at work", lambda: glob.glob(guards), 60)
+            self.check(not glob.glob(marks), "the work folder was marked before the kill")
+        else:
+            self.begin("Ctrl+S, killed while the file is packed")
+            self.desk.key("ctrl+s")
+            self.wait_until("work folder marked by the save", lambda: glob.glob(marks), 60)
         self.desk.app.send_signal(signal.SIGKILL)
         self.desk.app.wait()
         self.check(os.stat(self.path).st_mtime_ns == stamp, "the file was replaced before the kill")
@@ -87,13 +96,14 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    run = KilledSave(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    try:
-        run.open_and_add()
-        run.save_and_kill()
-        run.recovery_offered()
-    finally:
-        run.desk.close()
+    for early in (False, True):
+        run = KilledSave(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+        try:
+            run.open_and_add()
+            run.save_and_kill(early)
+            run.recovery_offered()
+        finally:
+            run.desk.close()
     print("end-to-end killed save passed")
     return 0
 
