@@ -604,17 +604,30 @@ bool XmlParser::piecesWithinLimits(const QByteArray &bytes)
 
 qint64 XmlParser::startTagCount(const QByteArray &bytes, qint64 most)
 {
-    qint64 count = 0;
-    const char *p = bytes.constData();
-    const char *const end = p + bytes.size();
-    while (count <= most && p < end) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!p || ++p >= end)
-            break;
-        if (*p != '/' && *p != '!' && *p != '?')
-            ++count;
+    StartTagCounter counter(most);
+    counter.take(bytes.constData(), bytes.size());
+    return counter.count();
+}
+
+bool XmlParser::StartTagCounter::take(const char *p, qint64 size)
+{
+    const char *const end = p + size;
+    const auto opens = [](char next) { return next != '/' && next != '!' && next != '?'; };
+    if (m_cut && p < end) {
+        m_cut = false;
+        m_count += opens(*p) ? 1 : 0;
     }
-    return count;
+    while (m_count <= m_most && p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        if (++p == end) {
+            m_cut = true;
+            break;
+        }
+        m_count += opens(*p) ? 1 : 0;
+    }
+    return m_count <= m_most;
 }
 
 bool XmlParser::save(const QString &path, QDomDocument &doc, int indent)

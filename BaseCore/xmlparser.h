@@ -75,6 +75,24 @@ public:
     // opens no end tag, comment, declaration or instruction. A count before any reader sees
     // the bytes, which a '<' in a comment or a wide encoding can only make larger.
     static qint64 startTagCount(const QByteArray &bytes, qint64 most);
+    // The same count for bytes that come in pieces (a part read as it is inflated): a '<' that
+    // ends one piece is judged by the next piece's first byte.
+    class TLBASECORE_EXPORT StartTagCounter
+    {
+    public:
+        explicit StartTagCounter(qint64 most)
+            : m_most(most)
+        {
+        }
+        // Counts the start tags of the next piece; false once there are more than `most`.
+        bool take(const char *p, qint64 size);
+        qint64 count() const { return m_count; }
+
+    private:
+        const qint64 m_most;
+        qint64 m_count = 0;
+        bool m_cut = false;
+    };
     // The end of `marker` at or after `from`, or `end` when it never comes: how the quick
     // passes over markup step over a comment, a CDATA section or a declaration.
     static const char *pastMarker(const char *from, const char *end, const char *marker);

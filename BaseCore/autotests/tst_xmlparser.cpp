@@ -41,6 +41,8 @@ private slots:
     void declaredEncodingReadAsTheParserReadsIt();
     void fastReaderStreamedAsWhole_data();
     void fastReaderStreamedAsWhole();
+    void startTagsCountedInPieces_data();
+    void startTagsCountedInPieces();
 
 private:
     static QDomDocument typesDocument();
@@ -756,6 +758,36 @@ void TestXmlParser::fastReaderStreamedAsWhole()
     });
     if (xml.size() > 20)
         QVERIFY(fastRead(broken).endsWith(QLatin1String(" failed")));
+}
+
+void TestXmlParser::startTagsCountedInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("most");
+    QTest::addColumn<qint64>("count");
+    const QByteArray doc = "<?xml version=\"1.0\"?><!-- c --><a x=\"1\"><b/><c></c><d>t</d></a>";
+    QTest::newRow("tags, ends, a comment and a declaration") << doc << qint64(100) << qint64(4);
+    QTest::newRow("stops one past the most") << doc << qint64(2) << qint64(3);
+    QTest::newRow("a '<' as the last byte opens nothing") << QByteArray("<a><") << qint64(10) << qint64(1);
+    QTest::newRow("nothing") << QByteArray() << qint64(10) << qint64(0);
+}
+
+// A part read as it is inflated is counted piece by piece: every cut, the one just after a
+// '<' too, must count as the whole does.
+void TestXmlParser::startTagsCountedInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, most);
+    QFETCH(qint64, count);
+    QCOMPARE(XmlParser::startTagCount(bytes, most), count);
+    for (int piece = 1; piece <= qMax(1, bytes.size()); ++piece) {
+        XmlParser::StartTagCounter counter(most);
+        bool within = true;
+        for (int at = 0; at < bytes.size() && within; at += piece)
+            within = counter.take(bytes.constData() + at, qMin(piece, bytes.size() - at));
+        QCOMPARE(counter.count(), count);
+        QCOMPARE(within, count <= most);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlParser)

@@ -44,7 +44,8 @@ void TestSaveGuard::reportHandedBack()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A file the program holds open, as it holds its display's connection.
-    const int held = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held"))).constData(), O_CREAT | O_RDWR, 0600);
+    const int held
+        = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held"))).constData(), O_CREAT | O_RDWR, 0600);
     QVERIFY(held >= 0);
     auto guard = TLSaveGuard::start([&job, held]() -> QByteArray {
         if (job == QLatin1String("files"))

@@ -281,43 +281,6 @@ bool elementsWithinPackage(const QByteArray &part, qint64 packageBytes)
     return XmlParser::startTagCount(part, most) <= most;
 }
 
-// The start tags of a part counted as its pieces come, as XmlParser::startTagCount counts
-// them whole: a '<' that ends a piece is judged by the next piece's first byte.
-class StartTagCounter
-{
-public:
-    explicit StartTagCounter(qint64 most)
-        : m_most(most)
-    {
-    }
-
-    bool take(const char *p, qint64 size)
-    {
-        const char *const end = p + size;
-        const auto opens = [](char next) { return next != '/' && next != '!' && next != '?'; };
-        if (m_cut && p < end) {
-            m_cut = false;
-            m_count += opens(*p) ? 1 : 0;
-        }
-        while (p < end) {
-            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-            if (!p)
-                break;
-            if (++p == end) {
-                m_cut = true;
-                break;
-            }
-            m_count += opens(*p) ? 1 : 0;
-        }
-        return m_count <= m_most;
-    }
-
-private:
-    const qint64 m_most;
-    qint64 m_count = 0;
-    bool m_cut = false;
-};
-
 // A package's document part read as it is inflated: a million tasks' part is a gigabyte and
 // more, and held whole it doubled what the open needed. Its first bytes are inflated before
 // `beforeParsing` is asked, as the whole part was; more start tags than the package's size
@@ -325,7 +288,7 @@ private:
 std::shared_ptr<void> stagePackagePart(
     const TLZip::Source &more, qint64 packageBytes, const std::function<void()> &beforeParsing)
 {
-    StartTagCounter counter(elementsAllowed(packageBytes));
+    XmlParser::StartTagCounter counter(elementsAllowed(packageBytes));
     QByteArray head;
     if (beforeParsing) {
         constexpr qint64 headMost = qint64(16) << 20;

@@ -102,8 +102,7 @@ void holdGuardLock(const QByteArray &area)
     } catch (...) {
     }
     if (done) {
-        while (::write(3, report.constData(), size_t(report.size())) < 0 && errno == EINTR) {
-        }
+        while (::write(3, report.constData(), size_t(report.size())) < 0 && errno == EINTR) { }
     }
     if (!area.isEmpty())
         ::unlink(guardLockName(area).constData());
@@ -146,8 +145,7 @@ void TLSaveGuard::end(bool kill)
     // Until it is reaped, its number is no other process's.
     if (kill)
         ::kill(m_pid, SIGKILL);
-    while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) { }
     m_pid = 0;
     ::close(m_fd);
     m_fd = -1;
