@@ -262,7 +262,9 @@ struct TLPackageSave::Write
     {
         if (recovery.isEmpty())
             return false;
-        const std::unique_ptr<TLSaveGuard> guard = TLSaveGuard::start([this] {
+        // Checked here: the guard reads nothing of the environment (TLSaveRescue::markText).
+        const QByteArray markText = TLSaveRescue::markText(folder, recovery, takenMs);
+        const std::unique_ptr<TLSaveGuard> guard = TLSaveGuard::start([this, &markText] {
             SavePacking::inGuard();
             PackageWritten laid;
             try {
@@ -272,7 +274,7 @@ struct TLPackageSave::Write
                 laid.error = TLDocument::SaveOutOfMemory;
             }
             if (laid.error == 0)
-                TLSaveRescue::mark(folder, recovery, takenMs);
+                TLSaveRescue::writeMark(folder, markText);
             QByteArray report;
             QDataStream out(&report, QIODevice::WriteOnly);
             out << qint32(laid.error) << laid.inWorkArea << qint64(laid.partSize);

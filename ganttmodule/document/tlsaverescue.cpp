@@ -58,7 +58,19 @@ QString TLSaveRescue::markOf(const QString &folder) { return QDir::cleanPath(fol
 
 bool TLSaveRescue::mark(const QString &folder, const QString &copyPath, qint64 takenMs)
 {
+    return writeMark(folder, markText(folder, copyPath, takenMs));
+}
+
+QByteArray TLSaveRescue::markText(const QString &folder, const QString &copyPath, qint64 takenMs)
+{
     if (!TLFilePathManager::isInsideTemporaryArea(QDir::cleanPath(folder)) || !isRecoveryCopy(copyPath))
+        return QByteArray();
+    return copyPath.toUtf8() + '\n' + QByteArray::number(takenMs) + '\n';
+}
+
+bool TLSaveRescue::writeMark(const QString &folder, const QByteArray &text)
+{
+    if (text.isEmpty())
         return false;
     // Written aside and renamed: a mark is whole or absent.
     const QString path = markOf(folder);
@@ -66,7 +78,6 @@ bool TLSaveRescue::mark(const QString &folder, const QString &copyPath, qint64 t
     QFile file(partial);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray text = copyPath.toUtf8() + '\n' + QByteArray::number(takenMs) + '\n';
     const bool written = file.write(text) == text.size() && file.flush();
     file.close();
     if (!written || ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {

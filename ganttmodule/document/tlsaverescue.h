@@ -3,6 +3,7 @@
 
 #include "tlganttmodule_export.h"
 
+#include <QByteArray>
 #include <QString>
 
 // A save written aside lays its plan out in a work folder, whole, before it packs the archive:
@@ -17,6 +18,11 @@ public:
     // `takenMs` (the system's time, as files are stamped), for the copy at `copyPath`. False
     // when it cannot: the save goes on unmarked.
     static bool mark(const QString &folder, const QString &copyPath, qint64 takenMs);
+    // The same in two steps, for a process that must not read the environment (a save's
+    // guard, forked while another thread may hold the lock on it): the mark's text, empty
+    // when the folder or the copy may not be marked; and its writing.
+    static QByteArray markText(const QString &folder, const QString &copyPath, qint64 takenMs);
+    static bool writeMark(const QString &folder, const QByteArray &text);
     // The save ended (written or failed): its folder holds nothing to rescue.
     static void unmark(const QString &folder);
 
