@@ -352,6 +352,22 @@ void TestTimeAxis::autoZoomReproduces()
     sameZoom("a day longer and back");
     if (QTest::currentTestFailed())
         return;
+    // A file keeps the units the zoom started from: opened again, the same span is zoomed
+    // to the same scale. It kept the zoom's result before, which the zoom narrowed again.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zoomed.tlpx"));
+    QVERIFY(doc.saveTo(path, true, false));
+    {
+        TLDocument opened;
+        QVERIFY(opened.loadFromFile(path));
+        opened.m_taskCollection->updateTaskCollection();
+        QCOMPARE(QVector<int>({ opened.m_majorUnit, opened.m_minorUnit, opened.m_unitWidth }),
+            QVector<int>({ zoomedMajor, zoomedMinor, zoomedWidth }));
+    }
+    sameZoom("saved");
+    if (QTest::currentTestFailed())
+        return;
     // Units the user chose are the zoom's new start.
     doc.m_majorUnit = major;
     doc.m_minorUnit = minor;

@@ -11,6 +11,7 @@
 #include "model/resourceinfodata.h"
 #include "model/rowcolumndata.h"
 #include "model/tlcalendar.h"
+#include "model/tltaskcollection.h"
 #include "model/tltaskinfo.h"
 #include "model/tltaskxml.h"
 #include "tlxmlfastreader.h"
@@ -31,6 +32,23 @@
 #include <vector>
 
 namespace {
+
+// The timescale a file keeps: the units the user chose, not those an auto zoom narrowed
+// them to for this window (the zoom chooses again when the file is opened).
+struct KeptUnits
+{
+    int major = 0;
+    int minor = 0;
+    int width = 0;
+};
+
+KeptUnits keptUnitsOf(const TLDocument &doc)
+{
+    KeptUnits units { doc.m_majorUnit, doc.m_minorUnit, doc.m_unitWidth };
+    if (doc.m_taskCollection)
+        doc.m_taskCollection->chosenUnits(&units.major, &units.minor, &units.width);
+    return units;
+}
 QDomElement option(QDomDocument &doc, const QString &name, const QString &value)
 {
     QDomElement e = doc.createElement(name);
@@ -404,8 +422,9 @@ QByteArray TLDocument::documentXmlDom() const
         finishes << QString::number(period->finish);
     }
     options.appendChild(option(doc, QStringLiteral("WorkDay"), days.join(QLatin1Char(';'))));
-    options.appendChild(option(doc, QStringLiteral("MajorUnit"), QString::number(quint32(m_majorUnit))));
-    options.appendChild(option(doc, QStringLiteral("MinorUnit"), QString::number(quint32(m_minorUnit))));
+    const KeptUnits units = keptUnitsOf(*this);
+    options.appendChild(option(doc, QStringLiteral("MajorUnit"), QString::number(quint32(units.major))));
+    options.appendChild(option(doc, QStringLiteral("MinorUnit"), QString::number(quint32(units.minor))));
     options.appendChild(option(doc, QStringLiteral("ProjectUnit"), QString::number(quint32(m_projectUnit))));
     // The shortest text that reads back as the same number.
     options.appendChild(option(
@@ -414,7 +433,7 @@ QByteArray TLDocument::documentXmlDom() const
     options.appendChild(option(doc, QStringLiteral("FinishDate"), QString::number(m_finishDate)));
     options.appendChild(option(doc, QStringLiteral("StartTime"), starts.join(QLatin1Char(';'))));
     options.appendChild(option(doc, QStringLiteral("FinishTime"), finishes.join(QLatin1Char(';'))));
-    options.appendChild(option(doc, QStringLiteral("UnitWidth"), QString::number(m_unitWidth)));
+    options.appendChild(option(doc, QStringLiteral("UnitWidth"), QString::number(units.width)));
     options.appendChild(option(doc, QStringLiteral("AutoZoom"), QString::number(m_autoZoom ? 1 : 0)));
     options.appendChild(option(doc, QStringLiteral("Auto"), QString::number(m_autoPercent ? 1 : 0)));
     options.appendChild(option(doc, QStringLiteral("ThemeIndex"), QString::number(m_themeIndex)));
@@ -446,10 +465,11 @@ void takeDocumentPartOf(const TLDocument &doc, TLDocumentPart &part)
     doc.settleLateDates();
     doc.settleFirstWidths();
     part.guid = doc.m_docGuid;
+    const KeptUnits units = keptUnitsOf(doc);
     part.options = {
         { "WorkDay", workDaysText(doc.m_workDays) },
-        { "MajorUnit", QString::number(quint32(doc.m_majorUnit)) },
-        { "MinorUnit", QString::number(quint32(doc.m_minorUnit)) },
+        { "MajorUnit", QString::number(quint32(units.major)) },
+        { "MinorUnit", QString::number(quint32(units.minor)) },
         { "ProjectUnit", QString::number(quint32(doc.m_projectUnit)) },
         // The shortest text that reads back as the same number.
         { "BaselineCost", QString::number(doc.m_baselineCost, 'g', QLocale::FloatingPointShortest) },
@@ -457,7 +477,7 @@ void takeDocumentPartOf(const TLDocument &doc, TLDocumentPart &part)
         { "FinishDate", QString::number(doc.m_finishDate) },
         { "StartTime", periodsText(doc.m_dayTimes, false) },
         { "FinishTime", periodsText(doc.m_dayTimes, true) },
-        { "UnitWidth", QString::number(doc.m_unitWidth) },
+        { "UnitWidth", QString::number(units.width) },
         { "AutoZoom", QString::number(doc.m_autoZoom ? 1 : 0) },
         { "Auto", QString::number(doc.m_autoPercent ? 1 : 0) },
         { "ThemeIndex", QString::number(doc.m_themeIndex) },

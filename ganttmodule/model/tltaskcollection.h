@@ -63,6 +63,11 @@ public:
     qint64 cellsOfUnit(int unit) const;
     void updateTooSmallTotalWidth(int width, int unit);
     void firstOpenFitWidth();
+    // The timescale's units as the user chose them: those the last auto zoom started from
+    // while the document still shows that zoom's result, else the document's own. A file
+    // keeps these, so that the zoom chooses again from them when it is opened rather than
+    // from its own result (years over quarters would become years over years).
+    void chosenUnits(int *major, int *minor, int *width) const;
     // The range found again, the scale fitted when Auto Zoom is on, and every bar laid out
     // once on the axis that results (updateRageAndTaskPoint then firstOpenFitWidth lays them
     // twice when the scale is kept).
@@ -231,6 +236,7 @@ private:
         bool valid = false;
         int fromMajor = 0;
         int fromMinor = 0;
+        int fromWidth = 0;
         int toMajor = 0;
         int toMinor = 0;
         int toWidth = 0;

@@ -436,6 +436,19 @@ void TLTaskCollection::zoomStepWidth()
     widthFromCells(cellsOfUnit(m_document->getMinorUnit()));
 }
 
+void TLTaskCollection::chosenUnits(int *major, int *minor, int *width) const
+{
+    *major = m_document ? m_document->m_majorUnit : 0;
+    *minor = m_document ? m_document->m_minorUnit : 0;
+    *width = m_document ? m_document->m_unitWidth : 0;
+    if (m_document && m_document->m_autoZoom && m_zoom.valid && *major == m_zoom.toMajor && *minor == m_zoom.toMinor
+        && *width == m_zoom.toWidth) {
+        *major = m_zoom.fromMajor;
+        *minor = m_zoom.fromMinor;
+        *width = m_zoom.fromWidth;
+    }
+}
+
 bool TLTaskCollection::zoomToFitWidth()
 {
     if (!m_document || !m_document->m_autoZoom)
@@ -474,10 +487,12 @@ bool TLTaskCollection::zoomToFitWidth()
     if (ownUnits) {
         major = m_zoom.fromMajor;
         minor = m_zoom.fromMinor;
+        m_document->m_unitWidth = m_zoom.fromWidth;
     }
     ZoomMemo memo;
     memo.fromMajor = major;
     memo.fromMinor = minor;
+    memo.fromWidth = m_document->m_unitWidth;
     memo.spanStart = spanStart;
     memo.spanFinish = spanFinish;
     memo.scale = scale;
