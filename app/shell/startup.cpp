@@ -12,6 +12,7 @@
 
 #include "common/filetypes.h"
 #include "document/tldocument.h"
+#include "document/tlsaveguard.h"
 #include "document/tlsaverescue.h"
 #include "format/dataformat.h"
 #include "format/unitutil.h"
@@ -361,7 +362,9 @@ int Startup::run(Application &app)
     // Another display's window of this user holds its files in the same private area: they
     // are no leftovers while it runs.
     const bool alone = !SingleClient::othersRunning();
-    if (guard->isListening() && alone) {
+    // A save's guard of a program just killed may still be laying that save's plan out in the
+    // private area: the area is left as it is while one works, for the next start.
+    if (guard->isListening() && alone && TLSaveGuard::waitForGuards(60000)) {
         // Only the one running instance may clear what earlier runs left in the private area,
         // and the partial files that killed saves left beside their targets. A save killed
         // while it packed its archive left its plan whole: it becomes a recovery copy first.

@@ -84,7 +84,7 @@ void TestSaveGuard::guardOutlivesItsProgram()
             while (::getppid() == self)
                 ::usleep(10000);
             // Work that takes a while, done after the program is gone.
-            ::usleep(300000);
+            ::usleep(1000000);
             ::close(::open(done.constData(), O_CREAT | O_WRONLY, 0600));
             return QByteArray("done");
         });
@@ -97,6 +97,8 @@ void TestSaveGuard::guardOutlivesItsProgram()
     QCOMPARE(::waitpid(program, &status, 0), program);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QVERIFY(QFile::exists(QFile::decodeName(started)));
+    // While it works, a start that cannot wait leaves the area alone.
+    QVERIFY(!TLSaveGuard::waitForGuards(0));
     QVERIFY(TLSaveGuard::waitForGuards(30000));
     QVERIFY(QFile::exists(QFile::decodeName(done)));
     // The guard's lock went with it.

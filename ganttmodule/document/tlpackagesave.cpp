@@ -235,11 +235,11 @@ struct TLPackageSave::Write
     void run()
     {
         try {
-            if (!layOutAtGuard()) {
-                written = layOutParts(folder, part);
-                if (!written.error && !recovery.isEmpty())
-                    TLSaveRescue::mark(folder, recovery, takenMs);
-            }
+            // Worded here: a guard reads nothing of the environment (TLSaveRescue::markText).
+            const QByteArray markText
+                = recovery.isEmpty() ? QByteArray() : TLSaveRescue::markText(folder, recovery, takenMs);
+            if (!layOutAtGuard(markText))
+                written = layOutAndMark(markText);
             if (!written.error)
                 packParts(folder, path, target, &written);
         } catch (const std::bad_alloc &) {
@@ -258,23 +258,13 @@ struct TLPackageSave::Write
     // edits since the last autosave copy are in memory alone until the folder is marked, and
     // a program killed meanwhile leaves that work to the guard, for the next start to pack.
     // False when no guard did it: the writer then does.
-    bool layOutAtGuard()
+    bool layOutAtGuard(const QByteArray &markText)
     {
         if (recovery.isEmpty())
             return false;
-        // Checked here: the guard reads nothing of the environment (TLSaveRescue::markText).
-        const QByteArray markText = TLSaveRescue::markText(folder, recovery, takenMs);
         const std::unique_ptr<TLSaveGuard> guard = TLSaveGuard::start([this, &markText] {
             SavePacking::inGuard();
-            PackageWritten laid;
-            try {
-                laid = layOutParts(folder, part);
-            } catch (const std::bad_alloc &) {
-                laid = PackageWritten();
-                laid.error = TLDocument::SaveOutOfMemory;
-            }
-            if (laid.error == 0)
-                TLSaveRescue::writeMark(folder, markText);
+            const PackageWritten laid = layOutAndMark(markText);
             QByteArray report;
             QDataStream out(&report, QIODevice::WriteOnly);
             out << qint32(laid.error) << laid.inWorkArea << qint64(laid.partSize);
@@ -294,6 +284,21 @@ struct TLPackageSave::Write
         written.inWorkArea = inWorkArea;
         written.partSize = partSize;
         return true;
+    }
+
+    // The parts laid out and, when whole, the folder marked with `markText` (none if empty).
+    PackageWritten layOutAndMark(const QByteArray &markText) const
+    {
+        PackageWritten laid;
+        try {
+            laid = layOutParts(folder, part);
+        } catch (const std::bad_alloc &) {
+            laid = PackageWritten();
+            laid.error = TLDocument::SaveOutOfMemory;
+        }
+        if (laid.error == 0 && !markText.isEmpty())
+            TLSaveRescue::writeMark(folder, markText);
+        return laid;
     }
 
     Outcome outcome() const

@@ -1,8 +1,6 @@
 // The marks of saves' work folders, and the start's packing of those a killed program left.
 #include "document/tlsaverescue.h"
 
-#include "document/tlsaveguard.h"
-
 #include "tlfilepathmanager.h"
 #include "tlzip.h"
 
@@ -91,9 +89,6 @@ void TLSaveRescue::unmark(const QString &folder) { QFile::remove(markOf(folder))
 
 int TLSaveRescue::rescueAbandoned()
 {
-    // A save's guard may still be laying out the plan of a program just killed, in a folder
-    // below: it marks the folder once the plan is whole.
-    TLSaveGuard::waitForGuards(60000);
     const QString area = TLFilePathManager::temporaryArea();
     if (area.isEmpty())
         return 0;

@@ -31,7 +31,8 @@ public:
     // plan was taken may hold later edits: it stays, and the plan goes beside it, as
     // "<name>_saved.tlpx". A mark that names a place outside the autosave folder, or a
     // folder without its parts, packs nothing. Only the one running instance calls it, before
-    // it clears the area. Returns how many copies it wrote.
+    // it clears the area and once no save's guard works there (TLSaveGuard::waitForGuards).
+    // Returns how many copies it wrote.
     static int rescueAbandoned();
 
     // The mark's file beside `folder`.
